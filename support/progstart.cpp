@@ -1,0 +1,54 @@
+#include "support/progstart.h"
+#include "support/closeout.h"
+#include "support/error.h"
+#include "support/nls.h"
+#include "support/progname.h"
+#include "vox_config.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+void
+program_startup (const char *argv0, const program_setup &setup)
+{
+  set_program_name (argv0);
+  if (setup.progname_hook)
+    rpl_error_print_progname = maybe_print_progname;
+  setlocale (LC_ALL, "");
+  bindtextdomain (setup.text_domain, locale_directory ());
+  if (setup.bind_tarnel)
+    bindtextdomain (TARNEL_TEXTDOMAIN, locale_directory ());
+  textdomain (setup.text_domain);
+  atexit (close_stdout);
+}
+
+const char *
+locale_directory ()
+{
+  return LOCALEDIR;
+}
+
+void
+usage_hint (int status)
+{
+  fprintf (stderr, _("Try '%s --help' for more information.\n"), program_name);
+  exit (status);
+}
+
+void
+print_version (const char *package, const char *authors)
+{
+  printf ("%s (BRENX %s) %s\n", brenx_basename (program_name), package, PACKAGE_VERSION);
+  printf (_("Copyright (C) %s The Voxlate authors.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n"),
+          "2026");
+  printf (_("Written by %s.\n"), authors);
+}
+
+void
+print_report_address ()
+{
+  fputs (_("Report bugs to <" PACKAGE_BUGREPORT ">.\n"), stdout);
+}
