@@ -84,6 +84,14 @@ xrealloc (void *block, size_t size)
 }
 
 void *
+xnrealloc (void *block, size_t count, size_t size)
+{
+  if (size != 0 && count > SIZE_MAX / size)
+    xalloc_die ();
+  return xrealloc (block, count * size);
+}
+
+void *
 xnboundedmalloc (size_t count, size_t bound, size_t size)
 {
   if (count > bound)

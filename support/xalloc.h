@@ -18,6 +18,8 @@ void *xzalloc (size_t size);
 void *xnmalloc (size_t count, size_t size);
 void *xcalloc (size_t count, size_t size);
 void *xrealloc (void *block, size_t size);
+/* Resizes BLOCK for COUNT elements of SIZE bytes.  */
+void *xnrealloc (void *block, size_t count, size_t size);
 void *xnboundedmalloc (size_t count, size_t bound, size_t size);
 
 /* Typed convenience: an array of COUNT objects of type T.  */

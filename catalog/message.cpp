@@ -1,0 +1,399 @@
+/* The catalog model.  Lists keep an optional index from (context, msgid)
+   to message so that searches in large catalogs stay constant-time.  */
+#include "catalog/message.h"
+#include "support/xalloc.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+const char *const format_language[NFORMATS] = {
+  "c", "objc", "sh", "python", "python-brace", "lisp", "quillisp", "librep",
+  "scheme", "smalltalk", "java", "csharp", "awk", "pascal", "ycp", "tcl",
+  "perl", "perl-brace", "php", "korv-internal", "plom-internal", "qt",
+  "qt-plural", "kde", "boost", "lua", "javascript"
+};
+
+const char *const format_language_pretty[NFORMATS] = {
+  "C", "Objective C", "Shell", "Python", "Python brace", "Lisp", "QuillaLisp",
+  "librep", "Scheme", "Smalltalk", "Java", "C#", "awk", "Object Pascal", "YCP",
+  "Tcl", "Perl", "Perl brace", "PHP", "KORV internal", "PLOM internal", "Qt",
+  "Qt plural", "KDE", "Boost", "Lua", "JavaScript"
+};
+
+bool
+possible_format_p (format_status status)
+{
+  return status == possible || status == yes || status == yes_according_to_context;
+}
+
+message *
+message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
+               const char *msgstr, size_t msgstr_len, const filepos *pp)
+{
+  message *mp = static_cast<message *> (xzalloc (sizeof *mp));
+  mp->msgctxt = msgctxt;
+  mp->msgid = msgid;
+  mp->msgid_plural = msgid_plural;
+  mp->msgstr = msgstr;
+  mp->msgstr_len = msgstr_len;
+  if (pp)
+    {
+      mp->position.file_name = pp->file_name ? xstrdup (pp->file_name) : nullptr;
+      mp->position.line_number = pp->line_number;
+    }
+  mp->range.min = -1;
+  mp->range.max = -1;
+  return mp;
+}
+
+void
+message_free (message *mp)
+{
+  free (const_cast<char *> (mp->msgctxt));
+  free (const_cast<char *> (mp->msgid));
+  free (const_cast<char *> (mp->msgid_plural));
+  free (const_cast<char *> (mp->msgstr));
+  free (const_cast<char *> (mp->position.file_name));
+  string_list_free (mp->translator_comments);
+  string_list_free (mp->comment_dot);
+  for (size_t j = 0; j < mp->filepos_count; j++)
+    free (const_cast<char *> (mp->filepos_list[j].file_name));
+  free (mp->filepos_list);
+  free (const_cast<char *> (mp->previous_msgctxt));
+  free (const_cast<char *> (mp->previous_msgid));
+  free (const_cast<char *> (mp->previous_msgid_plural));
+  free (mp);
+}
+
+void
+message_comment_append (message *mp, const char *s)
+{
+  if (mp->translator_comments == nullptr)
+    mp->translator_comments = string_list_alloc ();
+  string_list_append (mp->translator_comments, s);
+}
+
+void
+message_comment_dot_append (message *mp, const char *s)
+{
+  if (mp->comment_dot == nullptr)
+    mp->comment_dot = string_list_alloc ();
+  string_list_append (mp->comment_dot, s);
+}
+
+void
+message_comment_filepos (message *mp, const char *name, size_t line)
+{
+  for (size_t j = 0; j < mp->filepos_count; j++)
+    if (mp->filepos_list[j].line_number == line
+        && strcmp (mp->filepos_list[j].file_name, name) == 0)
+      return;
+  /* Grow to the next power of two, so that appending stays linear.  */
+  size_t n = mp->filepos_count;
+  if ((n & (n - 1)) == 0)
+    mp->filepos_list = static_cast<filepos *> (
+      xnrealloc (mp->filepos_list, n == 0 ? 1 : 2 * n, sizeof (filepos)));
+  mp->filepos_list[n].file_name = xstrdup (name);
+  mp->filepos_list[n].line_number = line;
+  mp->filepos_count = n + 1;
+}
+
+static const char *
+dup_or_none (const char *s)
+{
+  return s ? xstrdup (s) : nullptr;
+}
+
+message *
+message_copy (const message *mp)
+{
+  message *r = message_alloc (dup_or_none (mp->msgctxt), xstrdup (mp->msgid),
+                              dup_or_none (mp->msgid_plural),
+                              static_cast<const char *> (xmemdup (mp->msgstr, mp->msgstr_len)),
+                              mp->msgstr_len, &mp->position);
+  r->translator_comments = string_list_copy (mp->translator_comments);
+  r->comment_dot = string_list_copy (mp->comment_dot);
+  for (size_t j = 0; j < mp->filepos_count; j++)
+    message_comment_filepos (r, mp->filepos_list[j].file_name, mp->filepos_list[j].line_number);
+  r->fuzzy = mp->fuzzy;
+  memcpy (r->format_flags, mp->format_flags, sizeof r->format_flags);
+  r->range = mp->range;
+  r->wrap = mp->wrap;
+  r->previous_msgctxt = dup_or_none (mp->previous_msgctxt);
+  r->previous_msgid = dup_or_none (mp->previous_msgid);
+  r->previous_msgid_plural = dup_or_none (mp->previous_msgid_plural);
+  r->obsolete = mp->obsolete;
+  r->mark = mp->mark;
+  return r;
+}
+
+/* The index key: the context, an EOT byte, the msgid; without context, a
+   leading byte that no context can start the key with.  */
+static std::string
+index_key (const char *msgctxt, const char *msgid)
+{
+  std::string key;
+  if (msgctxt)
+    {
+      key.append (msgctxt);
+      key.push_back ('\004');
+    }
+  else
+    key.push_back ('\001');
+  key.append (msgid);
+  return key;
+}
+
+struct message_list_index
+{
+  std::unordered_map<std::string, message *> map;
+};
+
+/* Indexes MP; returns false when the key is already taken.  */
+static bool
+index_insert (message_list *mlp, message *mp)
+{
+  return mlp->index->map.emplace (index_key (mp->msgctxt, mp->msgid), mp).second;
+}
+
+message_list *
+message_list_alloc (bool use_hashtable)
+{
+  message_list *mlp = static_cast<message_list *> (xzalloc (sizeof *mlp));
+  mlp->use_hashtable = use_hashtable;
+  if (use_hashtable)
+    mlp->index = new message_list_index;
+  return mlp;
+}
+
+void
+message_list_free (message_list *mlp, int keep_messages)
+{
+  if (keep_messages == 0)
+    for (size_t j = 0; j < mlp->nitems; j++)
+      message_free (mlp->item[j]);
+  free (mlp->item);
+  delete mlp->index;
+  free (mlp);
+}
+
+static void
+grow (message_list *mlp)
+{
+  if (mlp->nitems >= mlp->nitems_max)
+    {
+      mlp->nitems_max = mlp->nitems_max * 2 + 4;
+      mlp->item = static_cast<message **> (xnrealloc (mlp->item, mlp->nitems_max, sizeof (message *)));
+    }
+}
+
+void
+message_list_append (message_list *mlp, message *mp)
+{
+  grow (mlp);
+  mlp->item[mlp->nitems++] = mp;
+  /* A duplicate keeps the first definition findable.  */
+  if (mlp->index)
+    index_insert (mlp, mp);
+}
+
+void
+message_list_prepend (message_list *mlp, message *mp)
+{
+  message_list_insert_at (mlp, 0, mp);
+}
+
+void
+message_list_insert_at (message_list *mlp, size_t n, message *mp)
+{
+  grow (mlp);
+  memmove (&mlp->item[n + 1], &mlp->item[n], (mlp->nitems - n) * sizeof (message *));
+  mlp->item[n] = mp;
+  mlp->nitems++;
+  if (mlp->index)
+    index_insert (mlp, mp);
+}
+
+void
+message_list_delete_nth (message_list *mlp, size_t n)
+{
+  if (n >= mlp->nitems)
+    return;
+  message *mp = mlp->item[n];
+  memmove (&mlp->item[n], &mlp->item[n + 1], (mlp->nitems - n - 1) * sizeof (message *));
+  mlp->nitems--;
+  if (mlp->index)
+    message_list_msgids_changed (mlp);
+  message_free (mp);
+}
+
+void
+message_list_remove_if_not (message_list *mlp, message_predicate *predicate)
+{
+  size_t i = 0;
+  bool removed = false;
+  for (size_t j = 0; j < mlp->nitems; j++)
+    if (predicate (mlp->item[j]))
+      mlp->item[i++] = mlp->item[j];
+    else
+      removed = true;
+  mlp->nitems = i;
+  if (removed && mlp->index)
+    message_list_msgids_changed (mlp);
+}
+
+bool
+message_list_msgids_changed (message_list *mlp)
+{
+  if (mlp->index == nullptr)
+    return false;
+  mlp->index->map.clear ();
+  mlp->index->map.reserve (mlp->nitems);
+  bool collision = false;
+  for (size_t j = 0; j < mlp->nitems; j++)
+    if (!index_insert (mlp, mlp->item[j]))
+      collision = true;
+  return collision;
+}
+
+message *
+message_list_search (message_list *mlp, const char *msgctxt, const char *msgid)
+{
+  if (mlp->index)
+    {
+      auto it = mlp->index->map.find (index_key (msgctxt, msgid));
+      return it == mlp->index->map.end () ? nullptr : it->second;
+    }
+  for (size_t j = 0; j < mlp->nitems; j++)
+    {
+      message *mp = mlp->item[j];
+      if ((msgctxt == nullptr
+           ? mp->msgctxt == nullptr
+           : mp->msgctxt != nullptr && strcmp (msgctxt, mp->msgctxt) == 0)
+          && strcmp (msgid, mp->msgid) == 0)
+        return mp;
+    }
+  return nullptr;
+}
+
+message *
+message_list_header (message_list *mlp)
+{
+  return message_list_search (mlp, nullptr, "");
+}
+
+message_list_list *
+message_list_list_alloc ()
+{
+  return static_cast<message_list_list *> (xzalloc (sizeof (message_list_list)));
+}
+
+void
+message_list_list_free (message_list_list *mllp, int keep_level)
+{
+  if (keep_level < 2)
+    for (size_t j = 0; j < mllp->nitems; j++)
+      message_list_free (mllp->item[j], keep_level);
+  free (mllp->item);
+  free (mllp);
+}
+
+void
+message_list_list_append (message_list_list *mllp, message_list *mlp)
+{
+  if (mllp->nitems >= mllp->nitems_max)
+    {
+      mllp->nitems_max = mllp->nitems_max * 2 + 4;
+      mllp->item = static_cast<message_list **> (
+        xnrealloc (mllp->item, mllp->nitems_max, sizeof (message_list *)));
+    }
+  mllp->item[mllp->nitems++] = mlp;
+}
+
+void
+message_list_list_append_list (message_list_list *mllp, message_list_list *mllp2)
+{
+  for (size_t j = 0; j < mllp2->nitems; j++)
+    message_list_list_append (mllp, mllp2->item[j]);
+}
+
+message *
+message_list_list_search (message_list_list *mllp, const char *msgctxt, const char *msgid)
+{
+  message *best = nullptr;
+  int best_weight = 0;
+  for (size_t j = 0; j < mllp->nitems; j++)
+    {
+      message *mp = message_list_search (mllp->item[j], msgctxt, msgid);
+      if (mp)
+        {
+          int weight = (mp->msgstr_len == 1 && mp->msgstr[0] == '\0') ? 1 : 2;
+          if (weight > best_weight)
+            {
+              best = mp;
+              best_weight = weight;
+            }
+        }
+    }
+  return best;
+}
+
+msgdomain *
+msgdomain_alloc (const char *domain, bool use_hashtable)
+{
+  msgdomain *mdp = static_cast<msgdomain *> (xmalloc (sizeof *mdp));
+  mdp->domain = domain;
+  mdp->messages = message_list_alloc (use_hashtable);
+  return mdp;
+}
+
+void
+msgdomain_free (msgdomain *mdp)
+{
+  message_list_free (mdp->messages, 0);
+  free (mdp);
+}
+
+msgdomain_list *
+msgdomain_list_alloc (bool use_hashtable)
+{
+  msgdomain_list *mdlp = static_cast<msgdomain_list *> (xzalloc (sizeof *mdlp));
+  mdlp->use_hashtable = use_hashtable;
+  /* Every catalog has the default domain first.  */
+  msgdomain_list_append (mdlp, msgdomain_alloc (MESSAGE_DOMAIN_DEFAULT, use_hashtable));
+  return mdlp;
+}
+
+void
+msgdomain_list_append (msgdomain_list *mdlp, msgdomain *mdp)
+{
+  if (mdlp->nitems >= mdlp->nitems_max)
+    {
+      mdlp->nitems_max = mdlp->nitems_max * 2 + 4;
+      mdlp->item = static_cast<msgdomain **> (xnrealloc (mdlp->item, mdlp->nitems_max, sizeof (msgdomain *)));
+    }
+  mdlp->item[mdlp->nitems++] = mdp;
+}
+
+void
+msgdomain_list_append_list (msgdomain_list *mdlp, msgdomain_list *mdlp2)
+{
+  for (size_t j = 0; j < mdlp2->nitems; j++)
+    msgdomain_list_append (mdlp, mdlp2->item[j]);
+}
+
+message_list *
+msgdomain_list_sublist (msgdomain_list *mdlp, const char *domain, bool create)
+{
+  for (size_t j = 0; j < mdlp->nitems; j++)
+    if (strcmp (mdlp->item[j]->domain, domain) == 0)
+      return mdlp->item[j]->messages;
+  if (!create)
+    return nullptr;
+  msgdomain *mdp = msgdomain_alloc (domain, mdlp->use_hashtable);
+  msgdomain_list_append (mdlp, mdp);
+  return mdp->messages;
+}

@@ -1,0 +1,200 @@
+/* The catalog model: messages, message lists, text domains and whole
+   catalogs.  Strings of a message are owned by it (allocated with
+   xmalloc); lists own their messages unless freed with keep_messages.  */
+#ifndef VOX_CATALOG_MESSAGE_H
+#define VOX_CATALOG_MESSAGE_H
+
+#include "catalog/str-list.h"
+
+#include <cstddef>
+
+/* A file name and a line number.  Line numbers are 1-based; (size_t)-1
+   means the line is unknown.  */
+struct filepos
+{
+  const char *file_name;
+  size_t line_number;
+};
+
+/* The format-string languages, in index order (this order is part of the
+   binary catalog's sysdep handling and of the extractor's tables).  */
+enum format_type
+{
+  format_c,
+  format_objc,
+  format_sh,
+  format_python,
+  format_python_brace,
+  format_lisp,
+  format_quillisp,
+  format_librep,
+  format_scheme,
+  format_smalltalk,
+  format_java,
+  format_csharp,
+  format_awk,
+  format_pascal,
+  format_ycp,
+  format_tcl,
+  format_perl,
+  format_perl_brace,
+  format_php,
+  format_korv_internal,
+  format_plom_internal,
+  format_qt,
+  format_qt_plural,
+  format_kde,
+  format_boost,
+  format_lua,
+  format_javascript
+};
+enum { NFORMATS = 27 };
+
+/* Names as in the "T-format" flag words, and the names shown to users.  */
+extern const char *const format_language[NFORMATS];
+extern const char *const format_language_pretty[NFORMATS];
+
+enum format_status
+{
+  undecided = 0,
+  yes = 1,
+  no = 2,
+  yes_according_to_context = 3,
+  possible = 4,
+  impossible = 5
+};
+
+/* Whether a flag value says the string is a format string.  */
+bool possible_format_p (format_status status);
+
+/* The numeric range of a plural message's argument; min < 0 means unset.  */
+struct argument_range
+{
+  int min;
+  int max;
+};
+inline bool has_range_p (argument_range r) { return r.min >= 0 && r.max >= 0; }
+
+enum wrap_status
+{
+  wrap_undecided = 0,
+  wrap_yes = 1,
+  wrap_no = 2
+};
+
+struct message
+{
+  const char *msgctxt;          /* none: no context */
+  const char *msgid;
+  const char *msgid_plural;     /* none: singular */
+  const char *msgstr;           /* plural forms separated by NUL bytes */
+  size_t msgstr_len;            /* all bytes, the NULs included */
+  filepos position;             /* where the entry was defined */
+  string_list *translator_comments;
+  string_list *comment_dot;     /* extracted comments */
+  size_t filepos_count;
+  filepos *filepos_list;
+  bool fuzzy;
+  format_status format_flags[NFORMATS];
+  argument_range range;
+  wrap_status wrap;
+  const char *previous_msgctxt;
+  const char *previous_msgid;
+  const char *previous_msgid_plural;
+  bool obsolete;
+  int mark;
+};
+
+/* The header: no context and an empty msgid.  */
+inline bool
+is_header (const message *mp)
+{
+  return mp->msgctxt == nullptr && mp->msgid[0] == '\0';
+}
+
+/* Keeps the given strings (which must come from xmalloc); copies the
+   position's file name.  */
+message *message_alloc (const char *msgctxt, const char *msgid,
+                        const char *msgid_plural, const char *msgstr,
+                        size_t msgstr_len, const filepos *pp);
+void message_free (message *mp);
+void message_comment_append (message *mp, const char *comment);
+void message_comment_dot_append (message *mp, const char *comment);
+/* Adds a file position unless it is already there.  */
+void message_comment_filepos (message *mp, const char *name, size_t line);
+message *message_copy (const message *mp);
+
+typedef bool message_predicate (const message *mp);
+
+struct message_list_index;
+
+struct message_list
+{
+  message **item;
+  size_t nitems;
+  size_t nitems_max;
+  bool use_hashtable;
+  message_list_index *index;    /* (context, msgid) -> message */
+};
+
+message_list *message_list_alloc (bool use_hashtable);
+/* KEEP_MESSAGES 0 frees the messages too, 1 only the list.  */
+void message_list_free (message_list *mlp, int keep_messages);
+void message_list_append (message_list *mlp, message *mp);
+void message_list_prepend (message_list *mlp, message *mp);
+void message_list_insert_at (message_list *mlp, size_t n, message *mp);
+void message_list_delete_nth (message_list *mlp, size_t n);
+/* Keeps, in order, the messages for which PREDICATE holds; the others are
+   removed from the list (not freed).  */
+void message_list_remove_if_not (message_list *mlp, message_predicate *predicate);
+/* Rebuilds the index after msgids or contexts were changed in place;
+   returns true when that made two messages collide.  */
+bool message_list_msgids_changed (message_list *mlp);
+/* Exact match of context (none: no context) and msgid, or none.  */
+message *message_list_search (message_list *mlp, const char *msgctxt, const char *msgid);
+
+struct message_list_list
+{
+  message_list **item;
+  size_t nitems;
+  size_t nitems_max;
+};
+
+message_list_list *message_list_list_alloc ();
+void message_list_list_free (message_list_list *mllp, int keep_level);
+void message_list_list_append (message_list_list *mllp, message_list *mlp);
+void message_list_list_append_list (message_list_list *mllp, message_list_list *mllp2);
+/* The first exact match in list order, preferring a translated one.  */
+message *message_list_list_search (message_list_list *mllp, const char *msgctxt, const char *msgid);
+
+struct msgdomain
+{
+  const char *domain;
+  message_list *messages;
+};
+
+msgdomain *msgdomain_alloc (const char *domain, bool use_hashtable);
+void msgdomain_free (msgdomain *mdp);
+
+#define MESSAGE_DOMAIN_DEFAULT "messages"
+
+struct msgdomain_list
+{
+  msgdomain **item;
+  size_t nitems;
+  size_t nitems_max;
+  bool use_hashtable;
+  const char *encoding;         /* canonical charset name, or none */
+};
+
+msgdomain_list *msgdomain_list_alloc (bool use_hashtable);
+void msgdomain_list_append (msgdomain_list *mdlp, msgdomain *mdp);
+void msgdomain_list_append_list (msgdomain_list *mdlp, msgdomain_list *mdlp2);
+/* The message list of DOMAIN; created (appended) when CREATE is set,
+   else none when absent.  */
+message_list *msgdomain_list_sublist (msgdomain_list *mdlp, const char *domain, bool create);
+
+/* The header message of a list, or none.  */
+message *message_list_header (message_list *mlp);
+
+#endif
