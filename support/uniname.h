@@ -10,7 +10,7 @@ enum : ucs4_t { UNINAME_INVALID = 0xFFFF };
 enum { UNINAME_MAX = 256 };
 
 /* The code point whose name (or name alias) is NAME, e.g. "LATIN SMALL
-   LETTER A", or UNINAME_INVALID.  */
+   LETTER A" (letter case does not matter), or UNINAME_INVALID.  */
 ucs4_t unicode_name_character (const char *name);
 
 /* The name of UC stored in BUF (UNINAME_MAX bytes), or none when UC has no
