@@ -1,9 +1,10 @@
 /* The fixed-string matcher.  Compiling puts every newline-separated pattern
    into one keyword set; executing finds the leftmost-longest keyword
    occurrence that starts on a character boundary and reports its line.  In
-   a multibyte locale the boundaries are computed only once a candidate
-   match needs them, and a rejected match restarts the search one byte after
-   its own start, so a buffer is searched in linear time.  */
+   a multibyte locale the boundaries are found by walking the characters
+   only as far as the candidate matches, and a rejected match restarts the
+   search one byte after its own start, so a buffer is searched in linear
+   time.  */
 #include "tools/libgrep/m-fgrep.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -64,24 +65,69 @@ Fcompile (const char *patterns, size_t size, bool ignore_case, bool whole_words,
   return compiled;
 }
 
+namespace {
+
+/* A walk over the characters of a buffer in the locale's encoding.  */
+struct char_walk
+{
+  const char *buffer;
+  size_t size;
+  size_t pos;         /* a character start */
+  mbstate_t state;
+};
+
+void
+char_walk_init (char_walk *w, const char *buffer, size_t size)
+{
+  w->buffer = buffer;
+  w->size = size;
+  w->pos = 0;
+  memset (&w->state, 0, sizeof w->state);
+}
+
+/* The length of the character at the walk's position; an invalid or
+   incomplete sequence counts as one byte.  A byte below 0x80 at a character
+   start is a character by itself in every encoding a locale can use, which
+   spares the call for text that is mostly ASCII.  */
+size_t
+char_walk_length (char_walk *w)
+{
+  unsigned char c = w->buffer[w->pos];
+  if (c < 0x80 && mbsinit (&w->state))
+    return 1;
+  size_t n = mbrlen (w->buffer + w->pos, w->size - w->pos, &w->state);
+  if (n == 0 || n == static_cast<size_t> (-1) || n == static_cast<size_t> (-2))
+    {
+      /* Start afresh after a bad sequence.  */
+      if (n != 0)
+        memset (&w->state, 0, sizeof w->state);
+      n = 1;
+    }
+  return n;
+}
+
+/* True when POS, at or after the walk's position, starts a character.  */
+bool
+char_walk_is_start (char_walk *w, size_t pos)
+{
+  while (w->pos < pos)
+    w->pos += char_walk_length (w);
+  return w->pos == pos;
+}
+
+} // namespace
+
 char *
 check_multibyte_string (const char *buffer, size_t size)
 {
   char *lengths = static_cast<char *> (xzalloc (size > 0 ? size : 1));
-  mbstate_t state;
-  memset (&state, 0, sizeof state);
-  for (size_t i = 0; i < size;)
+  char_walk w;
+  char_walk_init (&w, buffer, size);
+  while (w.pos < size)
     {
-      size_t n = mbrlen (buffer + i, size - i, &state);
-      if (n == 0 || n == static_cast<size_t> (-1) || n == static_cast<size_t> (-2))
-        {
-          /* A lone byte; start afresh after an invalid sequence.  */
-          if (n != 0)
-            memset (&state, 0, sizeof state);
-          n = 1;
-        }
-      lengths[i] = static_cast<char> (n);
-      i += n;
+      size_t n = char_walk_length (&w);
+      lengths[w.pos] = static_cast<char> (n);
+      w.pos += n;
     }
   return lengths;
 }
@@ -119,8 +165,12 @@ Fexecute (void *compiled_, const char *buffer, size_t size, size_t *line_length,
   fixed_string_patterns *compiled = static_cast<fixed_string_patterns *> (compiled_);
   const char eol = compiled->line_end_byte;
   const char *end = buffer + size;
+  /* In a multibyte locale a match must start a character.  Matches are
+     met in increasing order, so one walk over the characters, taken only as
+     far as the last match met, answers every test.  */
   const bool multibyte = MB_CUR_MAX > 1;
-  char *char_start_lengths = nullptr;
+  char_walk chars;
+  char_walk_init (&chars, buffer, size);
   size_t result = NO_MATCH;
 
   for (const char *beg = buffer; beg <= end;)
@@ -131,16 +181,11 @@ Fexecute (void *compiled_, const char *buffer, size_t size, size_t *line_length,
         break;
       const char *start = beg + offset;
       size_t pos = start - buffer;
-      if (multibyte && pos != 0 && pos != size)
+      if (multibyte && pos != size && !char_walk_is_start (&chars, pos))
         {
-          if (char_start_lengths == nullptr)
-            char_start_lengths = check_multibyte_string (buffer, size);
-          if (char_start_lengths[pos] == 0)
-            {
-              /* Inside a character: any match at this start is too.  */
-              beg = start + 1;
-              continue;
-            }
+          /* Inside a character: any match at this start is too.  */
+          beg = start + 1;
+          continue;
         }
 
       size_t len = m.match_length;
@@ -184,7 +229,6 @@ Fexecute (void *compiled_, const char *buffer, size_t size, size_t *line_length,
       break;
     }
 
-  free (char_start_lengths);
   return result;
 }
 

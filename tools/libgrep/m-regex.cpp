@@ -134,10 +134,11 @@ Ecompile (const char *patterns, size_t size, bool ignore_case, bool whole_words,
 }
 
 /* Searches LINE (LEN bytes) with RP for a match that suits the whole-word
-   and whole-line settings; stores its start and length.  */
+   and whole-line settings; stores its start, and its length when
+   WANT_EXTENT.  */
 static bool
 search_line (const regex_patterns *compiled, regex_pattern *rp, const char *line,
-             int len, int *match_start, int *match_length)
+             int len, bool want_extent, int *match_start, int *match_length)
 {
   re_pattern_buffer *buf = &rp->buffer;
   re_registers *regs = &rp->registers;
@@ -157,11 +158,18 @@ search_line (const regex_patterns *compiled, regex_pattern *rp, const char *line
 
   for (int from = 0; from <= len;)
     {
-      int start = re_search (buf, line, len, from, len - from, regs);
+      /* The registers are filled only when the match's extent is needed.  */
+      int start = re_search (buf, line, len, from, len - from, want_extent ? regs : nullptr);
       if (start == -2)
         xalloc_die ();
       if (start < 0)
         return false;
+      if (!want_extent)
+        {
+          *match_start = start;
+          *match_length = 0;
+          return true;
+        }
       int mlen = regs->end[0] - start;
       if (!compiled->whole_words)
         {
@@ -219,7 +227,8 @@ EGexecute (void *compiled_, const char *buffer, size_t size, size_t *line_length
       for (size_t i = 0; i < compiled->regex_count; i++)
         {
           int start, mlen;
-          if (!search_line (compiled, &compiled->regex_patterns[i], line, len, &start, &mlen))
+          if (!search_line (compiled, &compiled->regex_patterns[i], line, len,
+                            exact || compiled->whole_words, &start, &mlen))
             continue;
           if (!found || start < best_start || (start == best_start && mlen > best_length))
             {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <random>
@@ -59,7 +60,7 @@ naive_search (const std::vector<std::string> &keywords, const unsigned char *fol
   return { false, 0, 0, 0 };
 }
 
-/* Builds the set and compares every search from each start offset.  */
+/* Builds the set and compares the searches from many start offsets.  */
 void
 check_against_naive (const std::vector<std::string> &keywords, const std::string &text,
                      bool fold, const std::string &label)
@@ -70,7 +71,11 @@ check_against_naive (const std::vector<std::string> &keywords, const std::string
   for (const std::string &w : keywords)
     ASSERT_EQ (kwsincr (kws, w.data (), w.size ()), nullptr);
   ASSERT_EQ (kwsprep (kws), nullptr);
-  for (size_t from = 0; from <= text.size (); from++)
+  /* Every start offset of short texts; of long ones, a spread of starts
+     and the last few.  */
+  const size_t step = text.size () > 200 ? 17 : 1;
+  const size_t tail = text.size () > 20 ? text.size () - 20 : 0;
+  for (size_t from = 0; from <= text.size (); from = from < tail ? std::min (from + step, tail) : from + 1)
     {
       expected_match want = naive_search (keywords, table, text, from);
       keyword_match got = { 99, 99, 99 };

@@ -243,3 +243,26 @@ TEST (Matchers, ValidForOneSyntaxOnly)
       matcher_grep.free (compiled);
     }
 }
+
+TEST (Matchers, CharacterStarts)
+{
+  locale_scope loc ("C.UTF-8");
+  ASSERT_TRUE (loc.ok);
+  struct
+  {
+    std::string buffer;
+    std::string lengths;
+  } cases[] = {
+    { "a\xc3\xa9\xa9\xc3", std::string ("\1\2\0\1\1", 5) },
+    { "\xe4\xb8\xadx", std::string ("\3\0\0\1", 4) },
+    { "\xc3\xc3\xa9", std::string ("\1\2\0", 3) },
+    { std::string ("a\0b", 3), std::string ("\1\1\1", 3) },
+    { "\xf0\x9f\x98\x80\xf0\x9f", std::string ("\4\0\0\0\1\1", 6) },
+  };
+  for (const auto &c : cases)
+    {
+      char *lengths = check_multibyte_string (c.buffer.data (), c.buffer.size ());
+      EXPECT_EQ (std::string (lengths, c.buffer.size ()), c.lengths);
+      free (lengths);
+    }
+}
