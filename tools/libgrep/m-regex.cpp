@@ -3,8 +3,11 @@
    line by line, every pattern in turn, so anchors apply to each line and no
    match crosses an end-of-line byte.  Case folding goes through the pattern
    buffer's translation table, built by the same rule as the fixed-string
-   matcher's.  */
+   matcher's.  Patterns that are only alternations of plain words get a
+   keyword-set filter that turns away buffers holding none of the words
+   before the patterns run.  */
 #include "tools/libgrep/m-regex.h"
+#include "tools/libgrep/kwset.h"
 #include "support/error.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
@@ -13,6 +16,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,11 @@ struct regex_patterns
   char line_end_byte;
   regex_pattern *regex_patterns;
   size_t regex_count;
+  /* When every pattern is an alternation of plain words, the set of those
+     words: a buffer that holds none of them cannot match, and the set
+     tells so much faster than the patterns.  */
+  kwset *word_filter;
+  unsigned char *filter_fold_table;
 };
 
 /* Our syntax bits and the C library's bits of the same meaning.  */
@@ -58,6 +68,45 @@ libc_syntax (unsigned long bits)
     if (bits & b.ours)
       result |= b.libc;
   return result;
+}
+
+/* Bytes that stand for themselves in both syntaxes.  Bytes above 0x7f
+   belong to characters that match only their own bytes (folded as the
+   filter folds them).  */
+bool
+is_plain_byte (unsigned char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80
+         || (c != 0 && strchr (" _-,:;'\"!@#%&=<>/~`", c) != nullptr);
+}
+
+/* Adds to WORDS the alternatives of the pattern P (LEN bytes) when it is
+   nothing but non-empty plain words separated by the alternation operator,
+   possibly inside one group; false otherwise.  */
+bool
+plain_alternatives (const char *p, size_t len, unsigned long syntax_bits,
+                    std::vector<std::string_view> *words)
+{
+  std::string_view s (p, len);
+  std::string_view open = syntax_bits & SYNTAX_NO_BK_PARENS ? "(" : "\\(";
+  std::string_view close = syntax_bits & SYNTAX_NO_BK_PARENS ? ")" : "\\)";
+  std::string_view bar = syntax_bits & SYNTAX_NO_BK_VBAR ? "|" : "\\|";
+  if (s.size () >= open.size () + close.size () && s.starts_with (open) && s.ends_with (close))
+    s = s.substr (open.size (), s.size () - open.size () - close.size ());
+  for (;;)
+    {
+      size_t end = s.find (bar);
+      std::string_view word = s.substr (0, end);
+      if (word.empty ())
+        return false;
+      for (unsigned char c : word)
+        if (!is_plain_byte (c))
+          return false;
+      words->push_back (word);
+      if (end == std::string_view::npos)
+        return true;
+      s.remove_prefix (end + bar.size ());
+    }
 }
 
 /* The C library takes int lengths.  */
@@ -114,6 +163,36 @@ compile (const char *patterns, size_t size, bool ignore_case, bool whole_words,
       p += len + 1;
     }
   while (p < end);
+
+  /* The word filter, folded like the patterns.  */
+  std::vector<std::string_view> words;
+  bool plain = true;
+  p = patterns;
+  do
+    {
+      const char *nl = size > 0 ? static_cast<const char *> (memchr (p, '\n', end - p)) : nullptr;
+      size_t len = nl ? nl - p : end - p;
+      plain = plain_alternatives (p, len, syntax_bits, &words);
+      p += len + 1;
+    }
+  while (plain && p < end);
+  if (plain)
+    {
+      if (ignore_case)
+        {
+          compiled->filter_fold_table = static_cast<unsigned char *> (xmalloc (256));
+          for (int c = 0; c < 256; c++)
+            compiled->filter_fold_table[c] = static_cast<unsigned char> (isupper (c) ? tolower (c) : c);
+        }
+      compiled->word_filter = kwsalloc (compiled->filter_fold_table);
+      if (compiled->word_filter == nullptr)
+        xalloc_die ();
+      for (std::string_view w : words)
+        if (kwsincr (compiled->word_filter, w.data (), w.size ()) != nullptr)
+          xalloc_die ();
+      if (kwsprep (compiled->word_filter) != nullptr)
+        xalloc_die ();
+    }
   return compiled;
 }
 
@@ -211,6 +290,10 @@ EGexecute (void *compiled_, const char *buffer, size_t size, size_t *line_length
   const char eol = compiled->line_end_byte;
   const char *end = buffer + size;
 
+  if (compiled->word_filter != nullptr
+      && kwsexec (compiled->word_filter, buffer, size, nullptr) == NO_MATCH)
+    return NO_MATCH;
+
   for (const char *line = buffer; line < end;)
     {
       const char *line_end = static_cast<const char *> (memchr (line, eol, end - line));
@@ -268,6 +351,8 @@ EGfree (void *compiled_)
       free (rp->registers.end);
     }
   free (compiled->regex_patterns);
+  kwsfree (compiled->word_filter);
+  free (compiled->filter_fold_table);
   free (compiled);
 }
 

@@ -117,6 +117,18 @@ TEST (Matchers, RegularExpressions)
     { G, "abc", false, "xABC", NO_MATCH, 0 },
     { E, "A[B-C]+", true, "-abcb", 0, 5 },
     { G, "[[:upper:]]x", true, "ax", 0, 2 },
+    /* Alternations of plain words, alone or grouped.  */
+    { E, "(foo|bar)", true, "x\nxBAR", 2, 4 },
+    { E, "(foo|bar)", false, "x\nxBAR", NO_MATCH, 0 },
+    { E, "(foo|bar)", false, "fo\nar", NO_MATCH, 0 },
+    { E, "zz\nfoo|b-r", false, "a\nxb-r", 2, 4 },
+    { G, "\\(foo\\|bar\\)", false, "a\nbar", 2, 3 },
+    { G, "foo\\|bar", true, "a\nBaR", 2, 3 },
+    { G, "foo|bar", false, "bar\nfoo|bar", 4, 7 },
+    { G, "(foo|bar)", false, "bar\n(foo|bar)", 4, 9 },
+    { E, "(a)|(b)", false, "xb", 0, 2 },
+    { E, "foo|", false, "xyz", 0, 3 },
+    { E, "ab\nc.d", false, "cxd", 0, 3 },
   });
 }
 
@@ -163,6 +175,12 @@ TEST (Matchers, FixedStringsInUtf8)
     { F, "\xa9\xc3", false, e_acute + e_acute + e_acute, NO_MATCH, 0 },
     { F, e_acute, false, "caf" + e_acute, 0, 5 },
     { F, "b", true, "\xc3" "B", 0, 2 },
+  });
+  /* Regular expressions match whole characters.  */
+  run_cases ({
+    { E, "caf\xc3\xa9|th\xc3\xa9", true, "x\nCAF\xc3\xa9", 2, 5 },
+    { E, "caf\xc3\xa9|th\xc3\xa9", false, "x\nCAF\xc3\xa9", NO_MATCH, 0 },
+    { G, "caf.$", false, "caf\xc3\xa9", 0, 5 },
   });
 }
 
