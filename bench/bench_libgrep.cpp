@@ -155,13 +155,16 @@ main (int argc, char **argv)
                     locale, count, ignore_case ? "-i" : "", mb / r.search_seconds,
                     r.compile_seconds * 1e3, patterns.size (), r.matched);
           }
-      for (bool ignore_case : { false, true })
-        {
-          run_result r = run (matcher_egrep, alternation, ignore_case, strings);
-          printf ("%-8s -E 50-word alternation %-3s  %8.1f MB/s  compile %7.2f ms  %zu matched\n",
-                  locale, ignore_case ? "-i" : "", mb / r.search_seconds,
-                  r.compile_seconds * 1e3, r.matched);
-        }
+      /* The plain alternation, and the same with an operator after it,
+         which the regular-expression engine alone has to search.  */
+      for (const std::string &pattern : { alternation, alternation + "s?" })
+        for (bool ignore_case : { false, true })
+          {
+            run_result r = run (matcher_egrep, pattern, ignore_case, strings);
+            printf ("%-8s -E 50-word alternation%-5s %-3s  %8.1f MB/s  compile %7.2f ms  %zu matched\n",
+                    locale, pattern == alternation ? "" : " + s?", ignore_case ? "-i" : "",
+                    mb / r.search_seconds, r.compile_seconds * 1e3, r.matched);
+          }
       if (MB_CUR_MAX > 1)
         {
           /* A keyword byte found only inside characters, far from the
