@@ -86,10 +86,18 @@ conversion_failed (const char *from, const char *to, const message *mp, const ch
   exit (EXIT_FAILURE);
 }
 
+/* A fatal diagnostic at the entry MP (or none) of FILE_NAME.  */
 [[noreturn]] void
 fatal_at_file (const char *file_name, const message *mp, char *text)
 {
-  po_xerror (PO_SEVERITY_FATAL_ERROR, mp, file_name, (size_t) -1, (size_t) -1, true, text);
+  const char *file = file_name;
+  size_t line = (size_t) -1;
+  if (mp != nullptr && mp->position.file_name != nullptr)
+    {
+      file = mp->position.file_name;
+      line = mp->position.line_number;
+    }
+  po_xerror (PO_SEVERITY_FATAL_ERROR, mp, file, line, (size_t) -1, false, text);
   free (text);
   exit (EXIT_FAILURE);
 }
@@ -109,7 +117,7 @@ find_source_charset (message_list *mlp, const char *file_name, bool dry_run,
       message *mp = mlp->item[j];
       if (!is_header (mp) || mp->obsolete)
         continue;
-      char *name = header_charset (mp->msgstr);
+      char *name = po_header_charset (mp->msgstr);
       if (name == nullptr)
         continue;
       const char *canon = po_charset_canonicalize (name);
@@ -359,7 +367,7 @@ compare_po_locale_charsets (const msgdomain_list *mdlp)
           const message *mp = mlp->item[j];
           if (!is_header (mp) || mp->obsolete)
             continue;
-          char *name = header_charset (mp->msgstr);
+          char *name = po_header_charset (mp->msgstr);
           const char *canon = name ? po_charset_canonicalize (name) : nullptr;
           free (name);
           if (canon != nullptr && canon != po_charset_ascii && canon != locale_code)

@@ -90,7 +90,7 @@ list_charset (const msgdomain_list *mdlp, message_list *mlp)
       message *mp = mlp->item[j];
       if (is_header (mp) && !mp->obsolete)
         {
-          char *name = header_charset (mp->msgstr);
+          char *name = po_header_charset (mp->msgstr);
           const char *canon = name ? po_charset_canonicalize (name) : nullptr;
           free (name);
           if (canon != nullptr)

@@ -124,16 +124,6 @@ header_put_field (const char *header, const char *name, const char *value)
 }
 
 char *
-header_charset (const char *header)
-{
-  const char *p = strstr (header, "charset=");
-  if (p == nullptr)
-    return nullptr;
-  p += strlen ("charset=");
-  return xstrndup (p, strcspn (p, " \t\n"));
-}
-
-char *
 header_replace_charset (const char *header, const char *charset)
 {
   const char *p = strstr (header, "charset=");

@@ -18,12 +18,9 @@ char *header_get_field (const char *header, const char *name);
    HEADER is not empty and does not end with one).  A new string.  */
 char *header_put_field (const char *header, const char *name, const char *value);
 
-/* The charset named by HEADER: the text after the first "charset=" up to a
-   blank, tab or newline.  A new string, or none without "charset=".  */
-char *header_charset (const char *header);
-
-/* HEADER with the charset named after its first "charset=" replaced by
-   CHARSET; a copy of HEADER when it has no "charset=".  A new string.  */
+/* HEADER with the charset named after its first "charset=" (the name that
+   po_header_charset gives) replaced by CHARSET; a copy of HEADER when it
+   has no "charset=".  A new string.  */
 char *header_replace_charset (const char *header, const char *charset);
 
 /* Sets FIELD (for instance "Language:" or "Language") to VALUE in the

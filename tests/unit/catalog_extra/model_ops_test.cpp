@@ -6,6 +6,7 @@
 #include "catalog/catalog-sort.h"
 #include "catalog/file-list.h"
 #include "catalog/header-fields.h"
+#include "catalog/po-charset.h"
 #include "test-util.h"
 
 #include <gtest/gtest.h>
@@ -285,7 +286,7 @@ TEST (HeaderFields, Charset)
   };
   for (const row &r : rows)
     {
-      char *c = header_charset (r.header);
+      char *c = po_header_charset (r.header);
       if (r.charset)
         EXPECT_STREQ (c, r.charset);
       else
