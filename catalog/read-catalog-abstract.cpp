@@ -38,6 +38,7 @@ catalog_reader_parse (catalog_reader *reader, FILE *fp,
                       catalog_input_format_ty syntax)
 {
   unsigned int errors_before = rpl_error_message_count;
+  po_gram_error_count_reset ();
   if (reader->methods->parse_brief)
     reader->methods->parse_brief (reader);
   syntax->parse (reader, fp, real_filename, logical_filename);
@@ -191,14 +192,25 @@ catalog_reader_seen_generic_comment (catalog_reader *reader, const char *s)
     catalog_reader_seen_comment (reader, s[0] == ' ' ? s + 1 : s);
 }
 
+/* Errors reported since the current parse started.  */
+static unsigned int gram_error_count;
+
+void
+po_gram_error_count_reset ()
+{
+  gram_error_count = 0;
+}
+
 static void
-vgram_error_at (const filepos *pos, int column, const char *format, va_list args)
+vgram_error_at (const filepos *pos, const char *format, va_list args)
 {
   char *text = xvasprintf (format, args);
   po_xerror (PO_SEVERITY_ERROR, nullptr, pos ? pos->file_name : nullptr,
-             pos ? pos->line_number : (size_t) -1,
-             column > 0 ? (size_t) column : (size_t) -1, false, text);
+             pos ? pos->line_number : (size_t) -1, (size_t) -1, false, text);
   free (text);
+  if (++gram_error_count >= gram_max_allowed_errors)
+    po_xerror (PO_SEVERITY_FATAL_ERROR, nullptr, nullptr, (size_t) -1, (size_t) -1,
+               false, _("too many errors, aborting"));
 }
 
 void
@@ -206,7 +218,7 @@ po_gram_error (const char *format, ...)
 {
   va_list args;
   va_start (args, format);
-  vgram_error_at (&gram_pos, gram_pos_column, format, args);
+  vgram_error_at (&gram_pos, format, args);
   va_end (args);
 }
 
@@ -215,7 +227,7 @@ po_gram_error_at_line (const filepos *pos, const char *format, ...)
 {
   va_list args;
   va_start (args, format);
-  vgram_error_at (pos, 0, format, args);
+  vgram_error_at (pos, format, args);
   va_end (args);
 }
 

@@ -125,6 +125,9 @@ void po_gram_error (const char *format, ...)
   __attribute__ ((format (printf, 1, 2)));
 void po_gram_error_at_line (const filepos *pos, const char *format, ...)
   __attribute__ ((format (printf, 2, 3)));
+/* Restarts the count that gram_max_allowed_errors limits (done by
+   catalog_reader_parse).  */
+void po_gram_error_count_reset ();
 
 /* Parses the words of a "#," line (S is the text after the comma):
    fuzzy, the format flags (T-format, no-T-format, possible-T-format,
