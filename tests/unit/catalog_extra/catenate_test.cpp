@@ -138,8 +138,8 @@ TEST_F (Catenate, DifferingTranslationsAreKeptEachUnderItsFileName)
     file ("c.properties", "one=Eins\n#, fuzzy\nsame=Gleich\n"),
   };
   EXPECT_EQ (run (files, &input_format_properties),
-             (vector<string>{ "[fuzzy]one=#=#=#=#  " + dir + "/a.properties  #=#=#=#\nEins\n#=#=#=#  " + dir
-                                + "/b.properties  #=#=#=#\nUno",
+             (vector<string>{ "[fuzzy]one=#=#=#=#  a.properties  #=#=#=#\nEins\n#=#=#=#  "
+                                "b.properties  #=#=#=#\nUno",
                               "same=Gleich", "open=Offen", "fuzzy=Vage" }));
 }
 
@@ -175,8 +175,8 @@ TEST_F (Catenate, DuplicatesInOneFile)
   vector<string> files = { file ("d.properties", "a=1\nb=2\na=1\nc=3\nc=4\n") };
   allow_duplicates = true;
   EXPECT_EQ (run (files, &input_format_properties),
-             (vector<string>{ "a=1", "b=2", "[fuzzy]c=#=#=#=#  " + dir + "/d.properties  #=#=#=#\n3\n#=#=#=#  " + dir
-                                + "/d.properties  #=#=#=#\n4" }));
+             (vector<string>{ "a=1", "b=2", "[fuzzy]c=#=#=#=#  d.properties  #=#=#=#\n3\n#=#=#=#  "
+                                "d.properties  #=#=#=#\n4" }));
   more_than = 1;
   EXPECT_EQ (run (files, &input_format_properties).size (), 2u);
   more_than = 0;
