@@ -142,7 +142,7 @@ struct parser
   bool binary_operator (int level, expression_operator *op)
   {
     skip_blanks ();
-    char c = p[0], d = p[1];
+    char c = p[0], d = c != '\0' ? p[1] : '\0';
     int len = 1;
     switch (level)
       {
