@@ -136,3 +136,25 @@ handle_style_option (const char *option)
 {
   style_file_name = option;
 }
+
+void
+print_color_test ()
+{
+  static const char *const color_names[8] = {
+    "black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"
+  };
+  printf ("Colors (foreground/background):\n");
+  for (int fg = 0; fg < 8; fg++)
+    {
+      printf ("%-8s", color_names[fg]);
+      for (int bg = 0; bg < 8; bg++)
+        printf (" \033[3%d;4%dm%-7s\033[0m", fg, bg, color_names[bg]);
+      printf ("\n");
+    }
+  printf ("\nText attributes:\n");
+  static const struct { const char *name; int code; } attributes[] = {
+    { "normal", 0 }, { "bold", 1 }, { "italic", 3 }, { "underlined", 4 }, { "inverse", 7 }
+  };
+  for (const auto &a : attributes)
+    printf ("%-10s \033[%dm%s\033[0m\n", a.name, a.code, a.name);
+}
