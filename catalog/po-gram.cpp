@@ -347,9 +347,9 @@ po_parse (catalog_reader *reader, FILE *fp, const char *real_filename,
       }
   size_t line;
   if (!ps.header_seen && po_lex_saw_undeclared_nonascii (&line))
-    multiline_warning (xasprintf (_("%s:%zu: warning: "), ps.file_name, line),
-                       xstrdup (_("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
-                                  "They are taken as they are; converting them will not work.\n")));
+    po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true,
+               _("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
+                 "They are taken as they are; converting them will not work.\n"));
   po_lex_end ();
 }
 
