@@ -88,7 +88,7 @@ drop_nul_bytes ()
           if (line != reported_line)
             {
               filepos pos = { lex.file_name, line };
-              po_gram_error_at_line (&pos, _("invalid NUL byte in input"));
+              po_gram_error_at_line (&pos, "%s", _("invalid NUL byte in input"));
               reported_line = line;
             }
           continue;
