@@ -47,6 +47,15 @@ valid_locator (const mo_catalog *cat, uint64_t offset)
   return uint64_t (pos) + length + 1 <= cat->size && cat->data[uint64_t (pos) + length] == '\0';
 }
 
+/* A mod D for 32-bit A and D > 1, given the inverse ceil(2^64 / D), by
+   two multiplications instead of a division.  */
+inline uint32_t
+fast_mod (uint32_t a, uint64_t inverse, uint32_t d)
+{
+  uint64_t low = inverse * a;
+  return uint32_t ((static_cast<unsigned __int128> (low) * d) >> 64);
+}
+
 inline const char *
 key_of (const mo_catalog *cat, uint32_t i)
 {
@@ -226,6 +235,7 @@ validate (mo_catalog *cat)
       for (uint64_t s = 0; s < cat->hash_size; s++)
         if (word_at (cat, cat->hash_offset + 4 * s) > n)
           return false;
+      cat->hash_size_inverse = ~uint64_t (0) / cat->hash_size + 1;
     }
 
   if ((revision & 0xFFFF) != 0 && !load_sysdep (cat))
@@ -327,20 +337,22 @@ mo_catalog_find (const mo_catalog *cat, const char *key)
   if (cat->hash_size != 0)
     {
       uint32_t h = hash_string (key);
-      uint64_t size = cat->hash_size;
-      uint64_t idx = h % size;
-      uint64_t incr = 1 + h % (size - 2);
+      uint32_t size = cat->hash_size;
+      uint32_t idx = fast_mod (h, cat->hash_size_inverse, size);
+      uint32_t incr = 0;
       /* A hostile table may be full; never probe more than every slot.  */
-      for (uint64_t tries = 0; tries < size; tries++)
+      for (uint32_t tries = 0; tries < size; tries++)
         {
-          uint32_t slot = word_at (cat, cat->hash_offset + 4 * idx);
+          uint32_t slot = word_at (cat, cat->hash_offset + 4 * uint64_t (idx));
           if (slot == 0)
             break;
           if (strcmp (key, key_of (cat, slot - 1)) == 0)
             return long (slot - 1);
-          idx += incr;
-          if (idx >= size)
-            idx -= size;
+          if (incr == 0)
+            incr = 1 + h % (size - 2);
+          /* idx < size and incr < size, so this stays below 2^32 only when
+             computed as a step back from size.  */
+          idx = idx >= size - incr ? idx - (size - incr) : idx + incr;
         }
     }
   else

@@ -28,6 +28,7 @@ struct mo_catalog
   uint32_t translations_offset; /* translation table */
   uint32_t hash_size;           /* 0: no usable hash table, look up by bisection */
   uint32_t hash_offset;
+  uint64_t hash_size_inverse;   /* 2^64 / hash_size rounded up, for fast_mod */
 
   /* Expanded system-dependent messages: key (up to its first NUL) to the
      index, counted after the static ones, into sysdep_translations.  */
