@@ -87,13 +87,25 @@ const segment_value segment_values[] = {
 
 #undef VOX_SEGMENTS_OF
 
+/* What the expansion of all system-dependent strings may still use.  In
+   a well-formed file no two records share their pairs or their static
+   text, so the pairs number at most a eighth of the file and the expanded
+   strings are at most about twice its size; records that point at each
+   other's data to multiply the work exhaust this and refuse the file.  */
+struct expansion_budget
+{
+  uint64_t pairs;
+  uint64_t bytes;
+};
+
 /* Expands the system-dependent string whose record is at OFFSET into
    *OUT.  False when the record is malformed (the file is then refused);
    true with *KNOWN false when it names a segment this platform lacks (the
    message is then skipped).  */
 bool
 expand_sysdep_string (const mo_catalog *cat, uint64_t offset, uint32_t nsegments,
-                      uint32_t segments_offset, std::string *out, bool *known)
+                      uint32_t segments_offset, expansion_budget *budget, std::string *out,
+                      bool *known)
 {
   out->clear ();
   *known = true;
@@ -106,8 +118,10 @@ expand_sysdep_string (const mo_catalog *cat, uint64_t offset, uint32_t nsegments
       uint32_t static_length, segment;
       if (!read_word (cat, pair, &static_length) || !read_word (cat, pair + 4, &segment))
         return false;
-      if (pos + static_length > cat->size)
+      if (pos + static_length > cat->size || budget->pairs == 0 || static_length > budget->bytes)
         return false;
+      budget->pairs--;
+      budget->bytes -= static_length;
       out->append (reinterpret_cast<const char *> (cat->data + pos), static_length);
       pos += static_length;
       if (segment == segment_end)
@@ -123,7 +137,13 @@ expand_sysdep_string (const mo_catalog *cat, uint64_t offset, uint32_t nsegments
       if (value == nullptr)
         *known = false;
       else
-        out->append (value);
+        {
+          size_t len = strlen (value);
+          if (len > budget->bytes)
+            return false;
+          budget->bytes -= len;
+          out->append (value, len);
+        }
     }
   return !out->empty () && out->back () == '\0';
 }
@@ -151,13 +171,15 @@ load_sysdep (mo_catalog *cat)
         return false;
     }
   std::string key, translation;
+  expansion_budget budget = { cat->size / 8, 2 * cat->size + 4096 };
   for (uint32_t i = 0; i < nsysdep; i++)
     {
       bool key_known, translation_known;
       if (!expand_sysdep_string (cat, word_at (cat, keys_offset + 4 * uint64_t (i)), nsegments,
-                                 segments_offset, &key, &key_known)
+                                 segments_offset, &budget, &key, &key_known)
           || !expand_sysdep_string (cat, word_at (cat, translations_offset + 4 * uint64_t (i)),
-                                    nsegments, segments_offset, &translation, &translation_known))
+                                    nsegments, segments_offset, &budget, &translation,
+                                    &translation_known))
         return false;
       if (key_known && translation_known)
         {
