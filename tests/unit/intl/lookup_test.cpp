@@ -3,6 +3,7 @@
 #include "intl/libvoxintl.h"
 #include "intl/mo-file.h"
 #include "mo_builder.h"
+#include "vox_config.h"
 
 #include <gtest/gtest.h>
 #include <cinttypes>
@@ -160,6 +161,8 @@ TEST (Lookup, DefaultDomainAndShortForms)
   install (dir, "fr", "deflt", hand_file_b ());
   voxintl::bindtextdomain ("deflt", dir.c_str ());
   EXPECT_STREQ (voxintl::bindtextdomain ("deflt", nullptr), dir.c_str ());
+  EXPECT_STREQ (voxintl::bindtextdomain ("never-bound", nullptr), LOCALEDIR);
+  EXPECT_EQ (voxintl::bindtextdomain ("", "/x"), nullptr);
   std::string before = voxintl::textdomain (nullptr);
   voxintl::textdomain ("deflt");
   EXPECT_STREQ (voxintl::textdomain (nullptr), "deflt");
