@@ -258,6 +258,9 @@ validate (mo_catalog *cat)
         if (word_at (cat, cat->hash_offset + 4 * s) > n)
           return false;
       cat->hash_size_inverse = ~uint64_t (0) / cat->hash_size + 1;
+      cat->key_hashes.resize (n);
+      for (uint32_t i = 0; i < n; i++)
+        cat->key_hashes[i] = hash_string (key_of (cat, i));
     }
 
   if ((revision & 0xFFFF) != 0 && !load_sysdep (cat))
@@ -368,7 +371,7 @@ mo_catalog_find (const mo_catalog *cat, const char *key)
           uint32_t slot = word_at (cat, cat->hash_offset + 4 * uint64_t (idx));
           if (slot == 0)
             break;
-          if (strcmp (key, key_of (cat, slot - 1)) == 0)
+          if (cat->key_hashes[slot - 1] == h && strcmp (key, key_of (cat, slot - 1)) == 0)
             return long (slot - 1);
           if (incr == 0)
             incr = 1 + h % (size - 2);
