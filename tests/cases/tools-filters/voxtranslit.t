@@ -54,9 +54,12 @@ env LC_ALL=C.UTF-8
 $ i=0; while [ $i -lt 2000 ]; do printf 'љубав '; i=$((i+1)); done > in.txt && echo >> in.txt && voxtranslit < in.txt > out.txt && sed 's/љубав/ljubav/g' in.txt | cmp - out.txt && echo same
 > same
 
-=== a read error is reported
+=== read and write errors are reported
 $ voxtranslit < .
 2> voxtranslit: error while reading "standard input": Is a directory
+? 1
+$ echo abc | voxtranslit > /dev/full
+2> voxtranslit: write error: No space left on device
 ? 1
 
 === a single-byte Cyrillic locale: through UTF-8 and back
@@ -77,4 +80,18 @@ $ voxtranslit < in1.txt
 $ voxtranslit < in2.txt
 > Idi
 2> voxtranslit: error while converting from "UTF-8" encoding to "ISO-8859-5" encoding: Invalid or incomplete multibyte or wide character
+? 1
+
+=== input that is not valid in the locale's encoding
+locale sr_ME.CP1251
+env LC_ALL=
+env LC_MESSAGES=C
+env LC_CTYPE=sr_ME.CP1251
+file -e in.txt <<EOF
+\x8A\xF3\xE1\xE0\xE2
+a\x98b
+EOF
+$ voxtranslit < in.txt
+> Ljubav
+2> voxtranslit: input is not valid in "CP1251" encoding: Invalid or incomplete multibyte or wide character
 ? 1
