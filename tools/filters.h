@@ -13,7 +13,7 @@
 typedef void (*filter_function) (const char *input, size_t length,
                                  char **resultp, size_t *lengthp);
 
-/* Cyrillic letters of Serbian (and a few Macedonian ones) replaced by
+/* The Cyrillic letters of Serbian and its accented vowels replaced by
    their Latin spelling; Љ, Њ and Џ become LJ, NJ and DŽ next to an upper
    case letter.  The result is not NUL-terminated.  */
 void serbian_to_latin (const char *input, size_t length,
