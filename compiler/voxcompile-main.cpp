@@ -4,14 +4,21 @@
    compiled, runs the checks and hands each domain to the writer of the
    chosen mode.  */
 #include "catalog/check.h"
+#include "catalog/dir-list.h"
+#include "catalog/catalog-iconv.h"
 #include "catalog/message.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
+#include "catalog/read-desktop.h"
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
 #include "catalog/xerror.h"
+#include "compiler/write-desktop.h"
 #include "compiler/write-mo.h"
+#include "compiler/write-qt.h"
+#include "compiler/write-tcl.h"
 #include "support/error.h"
+#include "support/hash.h"
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
@@ -50,7 +57,9 @@ const char *java_locale_name, *csharp_locale_name, *tcl_locale_name,
 const char *java_resource_name, *csharp_resource_name;
 const char *output_file_name;
 const char *desktop_template_name;
-bool desktop_keywords_given;
+hash_table desktop_keywords;
+bool desktop_keywords_created;
+bool desktop_default_keywords = true;
 catalog_input_format_ty input_syntax = &input_format_po;
 bool strict_mode;
 
@@ -425,6 +434,87 @@ read_catalog_file_voxcompile (const char *filename, catalog_input_format_ty synt
     fclose (fp);
 }
 
+int
+check_domain_messages (message_list *mlp)
+{
+  return check_message_list (mlp, 0, 0, 1, check_format_strings, check_header,
+                             check_compatibility, check_accelerators, accelerator_char);
+}
+
+void
+report_fatal_errors (int nerrors)
+{
+  error (0, 0, nvoxlate ("found %d fatal error", "found %d fatal errors", nerrors), nerrors);
+}
+
+/* Hands the domain D to the writer of the mode; non-zero on failure.  */
+int
+write_domain (domain_entry *d, const char *canon_encoding)
+{
+  if (tcl_mode)
+    return msgdomain_write_tcl (d->messages, canon_encoding, tcl_locale_name,
+                                tcl_base_directory);
+  if (qt_mode)
+    return msgdomain_write_qt (d->messages, canon_encoding, d->domain_name, d->file_name);
+  if (desktop_mode)
+    return msgdomain_write_desktop (d->messages, canon_encoding, desktop_locale_name,
+                                    desktop_template_name, &desktop_keywords, d->file_name);
+  return msgdomain_write_mo (d->messages, d->domain_name, d->file_name);
+}
+
+/* Desktop mode with -d: the languages of the directory's LINGUAS file,
+   each read from LANGUAGE.po there, merged into one output file.  */
+int
+voxcompile_desktop_bulk (const char *directory, const char *template_file_name,
+                         hash_table *keywords, const char *file_name)
+{
+  string_list *languages = get_languages (directory);
+  if (languages == nullptr)
+    return 1;
+
+  void *saved_dirs = dir_list_save_reset ();
+  dir_list_append (directory);
+
+  message_list **lists
+    = static_cast<message_list **> (xcalloc (languages->nitems + 1, sizeof (message_list *)));
+  int status = 0;
+  for (size_t i = 0; i < languages->nitems; i++)
+    {
+      current_domain = new_domain (file_name, file_name);
+      char *po_name = xconcatenated_filename ("", languages->item[i], ".po");
+      read_catalog_file_voxcompile (po_name, input_syntax);
+      free (po_name);
+      lists[i] = current_domain->messages;
+      free (current_domain);
+      domain_list = nullptr;
+      domain_list_tail = &domain_list;
+      current_domain = nullptr;
+
+      message_list_remove_if_not (lists[i], is_nonobsolete);
+      int nerrors = check_domain_messages (lists[i]);
+      if (nerrors > 0)
+        {
+          report_fatal_errors (nerrors);
+          status = 1;
+          break;
+        }
+      iconv_message_list (lists[i], nullptr, po_charset_utf8, nullptr);
+    }
+
+  if (status == 0
+      && msgdomain_write_desktop_bulk (languages, lists, template_file_name, keywords,
+                                       file_name) != 0)
+    status = 1;
+
+  dir_list_restore (saved_dirs);
+  for (size_t i = 0; i < languages->nitems; i++)
+    if (lists[i] != nullptr)
+      message_list_free (lists[i], 0);
+  free (lists);
+  string_list_free (languages);
+  return status;
+}
+
 /* Parses the -a argument: base 0, at least one digit; trailing text is
    ignored.  */
 void
@@ -483,7 +573,13 @@ main (int argc, char **argv)
         java_mode = true;
         break;
       case 'k':
-        desktop_keywords_given = true;
+        if (!desktop_keywords_created)
+          {
+            hash_init (&desktop_keywords, 100);
+            desktop_keywords_created = true;
+            desktop_default_keywords = false;
+          }
+        desktop_add_keyword (&desktop_keywords, optarg, false);
         break;
       case 'l':
         java_locale_name = csharp_locale_name = tcl_locale_name
@@ -690,11 +786,29 @@ main (int argc, char **argv)
   /* The other run-time forms come with their writers.  */
   {
     const char *mode = java_mode ? "--java" : csharp_mode ? "--csharp"
-      : csharp_resources_mode ? "--csharp-resources" : tcl_mode ? "--tcl"
-      : qt_mode ? "--qt" : desktop_mode ? "--desktop" : nullptr;
+      : csharp_resources_mode ? "--csharp-resources" : nullptr;
     if (mode != nullptr)
       error (EXIT_FAILURE, 0, _("%s mode is not available yet"), mode);
   }
+
+  if (desktop_mode && desktop_default_keywords)
+    {
+      if (!desktop_keywords_created)
+        {
+          hash_init (&desktop_keywords, 100);
+          desktop_keywords_created = true;
+        }
+      desktop_add_default_keywords (&desktop_keywords);
+    }
+
+  if (desktop_mode && desktop_base_directory != nullptr)
+    {
+      exit_status = voxcompile_desktop_bulk (desktop_base_directory, desktop_template_name,
+                                             &desktop_keywords, output_file_name);
+      if (desktop_keywords_created)
+        hash_destroy (&desktop_keywords);
+      exit (exit_status);
+    }
 
   if (output_file_name != nullptr)
     current_domain = new_domain (output_file_name,
@@ -714,16 +828,15 @@ main (int argc, char **argv)
   {
     int nerrors = 0;
     for (domain_entry *d = domain_list; d; d = d->next)
-      nerrors += check_message_list (d->messages, 0, 0, 1, check_format_strings,
-                                     check_header, check_compatibility,
-                                     check_accelerators, accelerator_char);
+      nerrors += check_domain_messages (d->messages);
     if (nerrors > 0)
       {
-        error (0, 0, nvoxlate ("found %d fatal error", "found %d fatal errors", nerrors),
-               nerrors);
+        report_fatal_errors (nerrors);
         exit_status = EXIT_FAILURE;
       }
   }
+
+  const char *canon_encoding = input_syntax->yields_utf8 ? po_charset_utf8 : nullptr;
 
   for (domain_entry *d = domain_list; d; d = d->next)
     {
@@ -738,11 +851,13 @@ main (int argc, char **argv)
                  first->domain_name, d->domain_name, d->file_name);
           exit_status = EXIT_FAILURE;
         }
-      else if (msgdomain_write_mo (d->messages, d->domain_name, d->file_name))
+      else if (write_domain (d, canon_encoding))
         exit_status = EXIT_FAILURE;
       message_list_free (d->messages, 0);
       d->messages = nullptr;
     }
+  if (desktop_mode && desktop_keywords_created)
+    hash_destroy (&desktop_keywords);
 
   if (verbose || do_statistics)
     {
