@@ -4,9 +4,9 @@
 # A message file is Tcl code.  It is evaluated in a safe interpreter in
 # which ::msgcat::mcset and ::msgcat::mcmset only record translations and
 # ::msgcat::header holds the header entry, so that the file can neither
-# run programs nor touch files, and a bound on the number of commands
-# stops endless loops.  Exit status: 0 on success, 2 when the file cannot
-# be opened or read, 1 when its evaluation fails.
+# run programs nor touch files, and a time limit stops endless loops.
+# Exit status: 0 on success, 2 when the file cannot be opened or read, 1
+# when its evaluation fails.
 
 if {[llength $argv] != 1} {
     puts stderr "usage: tclsh voxdecompile.tcl FILE.msg"
@@ -55,7 +55,11 @@ $safe eval {
 }
 interp alias $safe ::msgcat::mcset {} record_mcset
 interp alias $safe ::msgcat::mcmset {} record_mcmset
-interp limit $safe command -value [expr {100000 + 8 * [string length $script]}]
+# Evaluating even a large catalog takes a fraction of a second: five
+# seconds, and one more per megabyte, bound a file that loops.
+set deadline [expr {[clock milliseconds] + 5000 + [string length $script] / 1000}]
+interp limit $safe time -seconds [expr {$deadline / 1000}] \
+    -milliseconds [expr {$deadline % 1000}]
 
 if {[catch {$safe eval $script} problem]} {
     puts stderr "voxdecompile.tcl: $msgfile: $problem"
