@@ -75,6 +75,25 @@ TEST_F (MessageTest, OccurrencesMergeWithPositionsAndCommentsOnce)
   EXPECT_EQ (dots (a), (std::vector<std::string> { "same", "other", "other", "two lines" }));
 }
 
+TEST_F (MessageTest, ManyPositionsStayUniqueAndInOrder)
+{
+  message *mp = nullptr;
+  for (size_t line = 1; line <= 40; line++)
+    mp = remember ("x", {}, null_context, line);
+  for (size_t line : { 1, 17, 40, 3 })
+    remember ("x", {}, null_context, line);
+  // Positions added behind the framework's back are seen too.
+  message_comment_filepos (mp, "u.c", 1);
+  remember ("x", {}, null_context, 41);
+  filepos p = { "u.c", 1 };
+  remember_a_message (mlp, nullptr, xstrdup ("x"), null_context, &p, nullptr, nullptr);
+  ASSERT_EQ (mp->filepos_count, 42u);
+  for (size_t j = 0; j < 40; j++)
+    EXPECT_EQ (mp->filepos_list[j].line_number, j + 1);
+  EXPECT_STREQ (mp->filepos_list[40].file_name, "u.c");
+  EXPECT_EQ (mp->filepos_list[41].line_number, 41u);
+}
+
 TEST_F (MessageTest, ExtractedCommentTextIsCutAtNewlines)
 {
   message *mp = remember_a_message (mlp, nullptr, xstrdup ("x"), null_context, &pos,
