@@ -548,6 +548,8 @@ check_plural (message_list *mlp, int ignore_untranslated, int ignore_fuzzy,
 
   if (!have_field)
     {
+      /* The runtime's default rule then applies.  */
+      check_plural_eval (&germanic_plural, 2, header, distribution);
       if (first_plural != nullptr)
         {
           const char *text = _("message catalog has plural form translations, but lacks a header entry with \"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\"");
@@ -558,8 +560,6 @@ check_plural (message_list *mlp, int ignore_untranslated, int ignore_fuzzy,
             }
           report (PO_SEVERITY_WARNING, first_plural, &first_plural->position, text);
         }
-      /* The runtime's default rule then applies.  */
-      check_plural_eval (&germanic_plural, 2, header, distribution);
       return 0;
     }
 

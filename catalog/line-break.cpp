@@ -16,6 +16,7 @@
 #include <unicode/utf16.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -136,8 +137,8 @@ line_break_opportunities (const uint32_t *cps, size_t n, std::vector<char> &brea
   break_before[0] = 0;
 }
 
-int
-unicode_display_width (uint32_t uc)
+static int
+compute_display_width (uint32_t uc)
 {
   if (uc == 0)
     return 0;
@@ -152,4 +153,24 @@ unicode_display_width (uint32_t uc)
   if (ea == U_EA_WIDE || ea == U_EA_FULLWIDTH)
     return 2;
   return 1;
+}
+
+int
+unicode_display_width (uint32_t uc)
+{
+  /* The widths of the BMP, computed on first use: 0xFF is unknown.  */
+  static unsigned char bmp[0x10000];
+  static bool initialised;
+  if (uc < 0x300)
+    return uc == 0 ? 0 : 1;
+  if (uc >= 0x10000)
+    return compute_display_width (uc);
+  if (!initialised)
+    {
+      memset (bmp, 0xFF, sizeof bmp);
+      initialised = true;
+    }
+  if (bmp[uc] == 0xFF)
+    bmp[uc] = (unsigned char) compute_display_width (uc);
+  return bmp[uc];
 }

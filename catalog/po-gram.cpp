@@ -27,6 +27,7 @@ struct parser
   po_token tok;
   bool recovering;              /* after an error: strays are not reported again */
   bool header_seen;
+  bool mixed_reported;          /* "#~" mismatch already reported in this entry */
 };
 
 void
@@ -41,6 +42,18 @@ error_at (parser &ps, size_t line, const char *text)
   filepos pos = { ps.file_name, line };
   po_gram_error_at_line (&pos, "%s", text);
   ps.recovering = true;
+}
+
+/* A line of an entry that is obsolete when the entry is not, or the
+   reverse; reported once per entry.  */
+void
+check_obsolete (parser &ps, bool obsolete)
+{
+  if (ps.tok.obsolete != obsolete && !ps.mixed_reported)
+    {
+      error_at (ps, ps.tok.line, _("inconsistent use of #~"));
+      ps.mixed_reported = true;
+    }
 }
 
 char *
@@ -62,8 +75,7 @@ collect_strings (parser &ps, std::string &out, bool previous, bool obsolete)
   bool any = false;
   while (ps.tok.kind == po_tok_string && ps.tok.previous == previous)
     {
-      if (ps.tok.obsolete != obsolete)
-        error_at (ps, ps.tok.line, _("inconsistent use of #~"));
+      check_obsolete (ps, obsolete);
       if (!any)
         out.swap (ps.tok.text);
       else
@@ -107,7 +119,7 @@ parse_entry (parser &ps)
 {
   entry e;
   bool obsolete = ps.tok.obsolete;
-  bool ok = true;
+  ps.mixed_reported = false;
 
   /* Previous ids: "#| msgctxt", "#| msgid", "#| msgid_plural".  */
   while (ps.tok.previous
@@ -116,8 +128,7 @@ parse_entry (parser &ps)
     {
       po_token_kind kind = ps.tok.kind;
       size_t line = ps.tok.line;
-      if (ps.tok.obsolete != obsolete)
-        error_at (ps, line, _("inconsistent use of #~")), ok = false;
+      check_obsolete (ps, obsolete);
       advance (ps);
       if (!collect_strings (ps, scratch, true, obsolete))
         {
@@ -130,7 +141,6 @@ parse_entry (parser &ps)
       if (*slot != nullptr)
         {
           error_at (ps, line, _("duplicate previous id"));
-          ok = false;
           free (*slot);
         }
       *slot = dup_text (scratch);
@@ -139,8 +149,7 @@ parse_entry (parser &ps)
   if (ps.tok.kind == po_tok_msgctxt && !ps.tok.previous)
     {
       size_t line = ps.tok.line;
-      if (ps.tok.obsolete != obsolete)
-        error_at (ps, line, _("inconsistent use of #~")), ok = false;
+      check_obsolete (ps, obsolete);
       advance (ps);
       if (!collect_strings (ps, scratch, false, obsolete))
         {
@@ -158,8 +167,7 @@ parse_entry (parser &ps)
       return;
     }
   e.msgid_pos = { ps.file_name, ps.tok.line };
-  if (ps.tok.obsolete != obsolete)
-    error_at (ps, ps.tok.line, _("inconsistent use of #~")), ok = false;
+  check_obsolete (ps, obsolete);
   advance (ps);
   if (!collect_strings (ps, scratch, false, obsolete))
     {
@@ -172,8 +180,7 @@ parse_entry (parser &ps)
   if (ps.tok.kind == po_tok_msgid_plural && !ps.tok.previous)
     {
       size_t line = ps.tok.line;
-      if (ps.tok.obsolete != obsolete)
-        error_at (ps, line, _("inconsistent use of #~")), ok = false;
+      check_obsolete (ps, obsolete);
       advance (ps);
       if (!collect_strings (ps, scratch, false, obsolete))
         {
@@ -202,10 +209,8 @@ parse_entry (parser &ps)
             {
               error_at (ps, line, expected == 0 ? _("first plural form has nonzero index")
                                                 : _("plural form has wrong index"));
-              ok = false;
             }
-          if (ps.tok.obsolete != obsolete)
-            error_at (ps, line, _("inconsistent use of #~")), ok = false;
+          check_obsolete (ps, obsolete);
           advance (ps);
           if (!collect_strings (ps, scratch, false, obsolete))
             {
@@ -222,8 +227,7 @@ parse_entry (parser &ps)
     {
       size_t line = ps.tok.line;
       e.msgstr_pos = { ps.file_name, line };
-      if (ps.tok.obsolete != obsolete)
-        error_at (ps, line, _("inconsistent use of #~")), ok = false;
+      check_obsolete (ps, obsolete);
       advance (ps);
       if (!collect_strings (ps, scratch, false, obsolete))
         {
@@ -251,7 +255,6 @@ parse_entry (parser &ps)
       return;
     }
 
-  (void) ok;
   if (obsolete && !po_lex_obsolete_entries_passed ())
     {
       e.release ();
@@ -347,9 +350,9 @@ po_parse (catalog_reader *reader, FILE *fp, const char *real_filename,
       }
   size_t line;
   if (!ps.header_seen && po_lex_saw_undeclared_nonascii (&line))
-    multiline_warning (xasprintf (_("%s:%zu: warning: "), ps.file_name, line),
-                       xstrdup (_("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
-                                  "They are taken as they are; converting them will not work.\n")));
+    po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true,
+               _("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
+                 "They are taken as they are; converting them will not work.\n"));
   po_lex_end ();
 }
 

@@ -88,7 +88,7 @@ drop_nul_bytes ()
           if (line != reported_line)
             {
               filepos pos = { lex.file_name, line };
-              po_gram_error_at_line (&pos, _("invalid NUL byte in input"));
+              po_gram_error_at_line (&pos, "%s", _("invalid NUL byte in input"));
               reported_line = line;
             }
           continue;
@@ -134,13 +134,13 @@ lex_string (po_token *tok)
         {
           lex.p = p;
           error_here (_("end-of-file within string"));
-          return false;
+          return ok;
         }
       if (c == '\n')
         {
           lex.p = p;
           error_here (_("end-of-line within string"));
-          return false;
+          return ok;
         }
       if (c == '\\')
         {
@@ -186,15 +186,14 @@ lex_string (po_token *tok)
             }
           lex.p = p;
           if (c == '\n' || (c == '\0' && p == lex.end))
-            error_here (_("end-of-line within string"));
-          else
-            error_here (_("invalid control sequence"));
-          ok = false;
+            {
+              error_here (c == '\n' ? _("end-of-line within string")
+                                    : _("end-of-file within string"));
+              return ok;
+            }
+          error_here (_("invalid control sequence"));
           /* Go on with the rest of the string.  */
-          if (c != '\n' && !(c == '\0' && p == lex.end))
-            p++;
-          else
-            return false;
+          p++;
           continue;
         }
       if (c < 0x80)
@@ -228,9 +227,12 @@ lex_string (po_token *tok)
       size_t n = lex.scanner (reinterpret_cast<const unsigned char *> (p), lex.end - p);
       if (n == 0 || n == (size_t) -2)
         {
+          /* Once per string: the bytes that follow are resynchronised
+             one by one.  */
           lex.p = p;
-          error_here (n == 0 ? _("invalid multibyte sequence")
-                             : _("incomplete multibyte sequence at end of file"));
+          if (ok)
+            error_here (n == 0 ? _("invalid multibyte sequence")
+                               : _("incomplete multibyte sequence at end of file"));
           ok = false;
           out.push_back ((char) c);
           p++;
@@ -359,9 +361,10 @@ po_lex (po_token *tok)
       if (c == '"')
         {
           lex.p = p + 1;
-          tok->kind = lex_string (tok) ? po_tok_string : po_tok_error;
-          if (tok->kind == po_tok_error && *lex.p != '\n')
-            skip_line ();
+          /* Errors inside a string are reported; what was read of it
+             still serves, so that one error is not followed by others.  */
+          lex_string (tok);
+          tok->kind = po_tok_string;
           return;
         }
       if (c_isalpha (c) || c == '_')
@@ -457,9 +460,9 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
          making, or an old catalog.  */
       size_t n = strlen (filename);
       if (!(n >= 4 && memcmp (filename + n - 4, ".pot", 4) == 0))
-        multiline_warning (xasprintf (_("%s: warning: "), filename),
-                           xstrdup (_("The header names no charset in its Content-Type field.\n"
-                                      "Strings are taken as bytes; converting them will not work.\n")));
+        po_xerror (PO_SEVERITY_WARNING, nullptr, filename, (size_t) -1, (size_t) -1, true,
+                   _("The header names no charset in its Content-Type field.\n"
+                     "Strings are taken as bytes; converting them will not work.\n"));
       return;
     }
   const char *canon = po_charset_canonicalize (name);
@@ -474,7 +477,9 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
           char *text = xasprintf (_("The charset \"%s\" is not a known encoding name.\n"
                                     "Strings are taken as bytes; converting them will not work.\n"),
                                   name);
-          multiline_warning (xasprintf (_("%s: warning: "), filename), text);
+          po_xerror (PO_SEVERITY_WARNING, nullptr, filename, (size_t) -1, (size_t) -1, true,
+                     text);
+          free (text);
         }
       /* Bytes, as for ASCII.  */
       lex.charset = po_charset_ascii;

@@ -101,7 +101,7 @@ default_directive_domain (catalog_reader *that, char *name)
     default_class_of (reader)->set_domain (reader, name);
   else
     {
-      po_gram_error_at_line (&gram_pos, _("this file may not contain domain directives"));
+      po_gram_error_at_line (&gram_pos, "%s", _("this file may not contain domain directives"));
       free (name);
     }
   /* Comments before a directive belong to no entry.  */
@@ -182,12 +182,24 @@ default_comment_special (catalog_reader *that, const char *s)
 void
 default_set_domain (default_catalog_reader *reader, char *name)
 {
-  /* The name lives as long as the catalog (it becomes the domain's).  */
-  reader->current_domain_name = name;
-  if (reader->target_catalog != nullptr)
-    reader->current_messages = msgdomain_list_sublist (reader->target_catalog, name, true);
-  else
-    reader->current_messages = nullptr;
+  if (reader->target_catalog == nullptr)
+    {
+      /* Nothing to file into: a tool that overrides add_message.  */
+      reader->current_domain_name = name;
+      reader->current_messages = nullptr;
+      return;
+    }
+  msgdomain_list *mdlp = reader->target_catalog;
+  reader->current_messages = msgdomain_list_sublist (mdlp, name, true);
+  /* A new domain keeps NAME; a known one has its own copy already.  */
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    if (mdlp->item[k]->messages == reader->current_messages)
+      {
+        reader->current_domain_name = mdlp->item[k]->domain;
+        if (mdlp->item[k]->domain != name)
+          free (name);
+        break;
+      }
 }
 
 static bool

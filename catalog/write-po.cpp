@@ -170,6 +170,116 @@ escape_string (const char *s, size_t n, const char *charset)
   return total;
 }
 
+/* The escape of an ASCII byte, or none when it stands for itself.  */
+inline const char *
+letter_escape (unsigned char c)
+{
+  switch (c)
+    {
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\f': return "\\f";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    case '\v': return "\\v";
+    case '\\': return "\\\\";
+    case '"': return "\\\"";
+    default: return nullptr;
+    }
+}
+
+/* The width S (N bytes) takes once escaped, and whether a "\n" occurs
+   before its end; no character records are built.  */
+size_t
+measure_string (const char *s, size_t n, const char *charset, bool *inner_newline)
+{
+  character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
+  bool utf8 = charset == po_charset_utf8;
+  size_t total = 0;
+  const char *end = s + n;
+  *inner_newline = false;
+  while (s < end)
+    {
+      unsigned char c = *s;
+      if (c < 0x80)
+        {
+          if (c >= 0x20 && c != 0x7F)
+            total += (c == '\\' || c == '"') ? 2 : 1;
+          else if (letter_escape (c))
+            {
+              total += 2;
+              if (c == '\n' && s + 1 < end)
+                *inner_newline = true;
+            }
+          else
+            total += 4;
+          s++;
+          continue;
+        }
+      size_t len = next ? next (s) : 1;
+      if (len > (size_t) (end - s))
+        len = end - s;
+      if (escape_style)
+        total += 4 * len;
+      else if (utf8)
+        total += unicode_display_width (decode_utf8 (reinterpret_cast<const unsigned char *> (s), len));
+      else if (charset != nullptr && charset != po_charset_ascii)
+        total += unicode_display_width (decode_other (charset, s, len));
+      else
+        total += 1;
+      s += len;
+    }
+  return total;
+}
+
+/* Appends S (N bytes) escaped to OUT.  */
+void
+append_escaped (std::string &out, const char *s, size_t n, const char *charset)
+{
+  character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
+  const char *end = s + n;
+  while (s < end)
+    {
+      /* A run of bytes that stand for themselves.  */
+      const char *run = s;
+      while (s < end && (unsigned char) *s >= 0x20 && (unsigned char) *s < 0x7F
+             && *s != '\\' && *s != '"')
+        s++;
+      out.append (run, s - run);
+      if (s == end)
+        break;
+      unsigned char c = *s;
+      if (c < 0x80)
+        {
+          const char *letter = letter_escape (c);
+          if (letter)
+            out.append (letter, 2);
+          else
+            {
+              char buf[8];
+              snprintf (buf, sizeof buf, "\\%03o", c);
+              out.append (buf);
+            }
+          s++;
+          continue;
+        }
+      size_t len = next ? next (s) : 1;
+      if (len > (size_t) (end - s))
+        len = end - s;
+      if (escape_style)
+        for (size_t i = 0; i < len; i++)
+          {
+            char buf[8];
+            snprintf (buf, sizeof buf, "\\%03o", (unsigned char) s[i]);
+            out.append (buf);
+          }
+      else
+        out.append (s, len);
+      s += len;
+    }
+}
+
 } // namespace
 
 /* Display width of a plain ASCII prefix.  */
@@ -281,24 +391,21 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
          size_t value_len, wrap_status wrap, const char *charset, bool c_format)
 {
   bool do_wrap = wrap_strings && wrap != wrap_no;
-  size_t total = escape_string (value, value_len, charset);
-  size_t n = chars.size ();
-  bool inner_newline = false;
-  for (size_t i = 0; i + 1 < n; i++)
-    if (chars[i].newline)
-      {
-        inner_newline = true;
-        break;
-      }
+  bool inner_newline;
+  size_t total = measure_string (value, value_len, charset, &inner_newline);
   size_t head = prefix_width (line_prefix) + strlen (name) + 1;
   if (!inner_newline && (!do_wrap || head + 2 + total <= page_width))
     {
+      /* One line: no character records needed.  */
       out.put (line_prefix);
       out.put (name);
-      out.put (" ", 1);
-      put_line (out, "", "", 0, n);
+      out.buf.append (" \"", 2);
+      append_escaped (out.buf, value, value_len, charset);
+      out.put ("\"\n", 2);
       return;
     }
+  escape_string (value, value_len, charset);
+  size_t n = chars.size ();
   out.put (line_prefix);
   out.put (name);
   out.put (" \"\"\n", 4);

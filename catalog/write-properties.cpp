@@ -2,6 +2,8 @@
    goes out as \uXXXX escapes (UTF-16 pairs above U+FFFF), so the file
    reads the same whatever charset a reader assumes.  */
 #include "catalog/write-properties.h"
+#include "catalog/catalog-iconv.h"
+#include "catalog/po-charset.h"
 #include "catalog/syntax-text.h"
 
 #include <cstdio>
@@ -71,6 +73,9 @@ escape (std::string_view s, bool key)
 void
 write_properties (msgdomain_list *mdlp, FILE *fp, size_t page_width, bool debug)
 {
+  /* The syntax is UTF-8 (or escapes UTF-16 units).  */
+  if (mdlp->encoding != po_charset_utf8)
+    iconv_msgdomain_list (mdlp, po_charset_utf8, true, nullptr);
   bool first = true;
   for (size_t k = 0; k < mdlp->nitems; k++)
     {

@@ -2,6 +2,8 @@
    entry turned into C comments, so that reading the file back gives the
    same comments, positions and flags.  */
 #include "catalog/write-stringtable.h"
+#include "catalog/catalog-iconv.h"
+#include "catalog/po-charset.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,9 @@ write_comments (const message *mp, FILE *fp, size_t page_width, bool debug)
 void
 write_stringtable (msgdomain_list *mdlp, FILE *fp, size_t page_width, bool debug)
 {
+  /* The syntax is UTF-8 (or escapes UTF-16 units).  */
+  if (mdlp->encoding != po_charset_utf8)
+    iconv_msgdomain_list (mdlp, po_charset_utf8, true, nullptr);
   bool first = true;
   for (size_t k = 0; k < mdlp->nitems; k++)
     {

@@ -15,8 +15,8 @@ main (int argc, char **argv)
   setlocale (LC_ALL, "");
   /* The catalogs live in LOCALEDIR, or where HELLO_LOCALEDIR says.  */
   const char *dir = getenv ("HELLO_LOCALEDIR");
-  bindtextdomain ("hello", dir ? dir : "locale");
-  textdomain ("hello");
+  voxintl::bindtextdomain ("hello", dir ? dir : "locale");
+  voxintl::textdomain ("hello");
 
   printf ("%s\n", _("Hello, world!"));
   int count = argc > 1 ? atoi (argv[1]) : 3;

@@ -1,10 +1,12 @@
 /* Charset conversion of message lists and catalogs built in memory.  */
 #include "catalog/catalog-iconv.h"
 #include "catalog/po-charset.h"
+#include "support/progname.h"
 #include "test-util.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -214,4 +216,34 @@ TEST (Iconv, ConvertStringDirectly)
     convert_string_directly (cd2, "\xc6", &ci2);
   };
   EXPECT_EXIT (truncated (), testing::ExitedWithCode (1), "^b.c: cannot convert from EUC-JP to UTF-8\n$");
+}
+
+TEST (Iconv, CompareWithTheLocaleCharset)
+{
+  struct row
+  {
+    const char *locale, *charset;
+    bool agrees;
+  };
+  const row rows[] = {
+    { "C.UTF-8", "ISO-8859-1", false },
+    { "C.UTF-8", "utf-8", true },
+    { "C.UTF-8", "ASCII", true },
+    { "C.UTF-8", "CHARSET", true },
+    /* A locale without a charset of its own compares with nothing.  */
+    { "C", "ISO-8859-1", true },
+  };
+  set_program_name ("unit_catalog_extra");
+  for (const row &r : rows)
+    {
+      if (setlocale (LC_ALL, r.locale) == nullptr)
+        GTEST_SKIP () << r.locale << " is not installed";
+      msgdomain_list *mdlp = msgdomain_list_alloc (true);
+      message_list_append (mdlp->item[0]->messages, make_message (nullptr, "", header (r.charset)));
+      testing::internal::CaptureStderr ();
+      EXPECT_EQ (compare_po_locale_charsets (mdlp), r.agrees) << r.locale << " " << r.charset;
+      string err = testing::internal::GetCapturedStderr ();
+      EXPECT_EQ (err.find ("differs from the") != string::npos, !r.agrees) << err;
+      setlocale (LC_ALL, "C");
+    }
 }

@@ -113,9 +113,9 @@ TEST (StringtableRead, Entries)
       { "[c:First line][c:second]k=v@6" } },
     { "newline inside a string", "\"a\" = \"x\ny\";\n\"b\" = \"z\";\n", { "a=x\ny@1", "b=z@3" } },
     { "UTF-8 with byte-order mark", "\xEF\xBB\xBF\"k\" = \"\xc3\xa9\";\n", { "k=\xc3\xa9@1" } },
-    { "UTF-16 big endian", string ("\xFE\xFF\0\"\0k\0\"\0=\0\"\0\xE9\xD8\x3D\xDE\x00\0\"\0;", 24),
+    { "UTF-16 big endian", string ("\xFE\xFF\0\"\0k\0\"\0=\0\"\0\xE9\xD8\x3D\xDE\x00\0\"\0;", 22),
       { "k=\xc3\xa9\xf0\x9f\x98\x80@1" } },
-    { "UTF-16 little endian", string ("\xFF\xFE\"\0k\0\"\0=\0\"\0\xE9\0\"\0;\0\n\0", 22), { "k=\xc3\xa9@1" } },
+    { "UTF-16 little endian", string ("\xFF\xFE\"\0k\0\"\0=\0\"\0\xE9\0\"\0;\0\n\0", 20), { "k=\xc3\xa9@1" } },
     { "ISO-8859-1 without mark", "\"k\" = \"\xe9\";", { "k=\xc3\xa9@1" } },
     { "empty file", "", {} },
   };

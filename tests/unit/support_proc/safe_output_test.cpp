@@ -117,30 +117,35 @@ TEST (SafeOutput, ExitAndSignalRemoveTemporary)
       scratch_dir dir;
       std::string f = dir / "de.po";
       write_file (f, "old contents");
-      int report[2];
+      int report[2], go[2];
       ASSERT_EQ (pipe (report), 0);
+      ASSERT_EQ (pipe (go), 0);
       fflush (nullptr);
       pid_t child = fork ();
       ASSERT_GE (child, 0);
       if (child == 0)
         {
           close (report[0]);
+          close (go[1]);
           safe_output *out = safe_output_open (f.c_str ());
           fputs ("partial", out->fp);
           fflush (out->fp);
           char c = 'y';
           if (write (report[1], &c, 1) != 1)
             _exit (9);
-          if (sig == 0)
+          /* Exit only once the parent has seen the temporary.  */
+          if (sig == 0 && read (go[0], &c, 1) >= 0)
             exit (3);
           for (;;)
             pause ();
         }
       close (report[1]);
+      close (go[0]);
       char c;
       ASSERT_EQ (read (report[0], &c, 1), 1);
       close (report[0]);
       EXPECT_EQ (dir.list ().size (), 2u);
+      close (go[1]);
       if (sig != 0)
         kill (child, sig);
       int status;
