@@ -420,7 +420,6 @@ build_template (void *arg)
   run_state *state = (run_state *) arg;
 
   msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  msgdomain_list_append (mdlp, msgdomain_alloc (default_domain, true));
   if (!xvoxlate_omit_header)
     message_list_append (mdlp->item[0]->messages, construct_header ());
 

@@ -23,7 +23,7 @@ voxlate ("ok");
 EOF
 $ xvoxlate --omit-header -o - c.c
 2> c.c:1: warning: unterminated character constant
-> #: c.c:1
+> #: c.c:2
 > msgid "ok"
 > msgstr ""
 
@@ -75,7 +75,7 @@ $ python3 -c 'print("(" * 100000 + "voxlate (\"deep\")" + ")" * 100000)' > d.c &
 > msgid "deep"
 > msgstr ""
 $ python3 -c 'print("f (" * 250000)' > deeper.c && xvoxlate --omit-header -o out.po deeper.c; test -e out.po || echo no output
-2> deeper.c:1: too deeply nested
+2> deeper.c:1: too deeply nested: more than 200000 levels
 > no output
 ? 0
 

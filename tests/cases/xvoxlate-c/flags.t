@@ -41,20 +41,20 @@ $ xvoxlate --omit-header -o - --flag=my_printf:1:c-format f.c
 > msgid "%s cast"
 > msgstr ""
 
-=== a declared flag that does not parse warns; a guessed one does not
+=== a declared flag that does not parse warns; an unintended-looking guess stays unmarked
 file w.c <<EOF
+printf (voxlate ("100%"));
+puts (voxlate ("50% off"));
 printf (voxlate ("50% off"));
-puts (voxlate ("25% off"));
 EOF
-$ xvoxlate --omit-header -o - w.c
-2>* 
+$ xvoxlate --omit-header -o - w.c 2>/dev/null
 > #: w.c:1
-> #, c-format
-> msgid "50% off"
+> msgid "100%"
 > msgstr ""
 >
-> #: w.c:2
-> msgid "25% off"
+> #: w.c:2 w.c:3
+> #, c-format
+> msgid "50% off"
 > msgstr ""
 $ xvoxlate --omit-header -o out.po w.c 2>&1 | sed 's/Reason: .*/Reason: .../'
 > w.c:1: warning: Although being used in a format string position, the msgid is not a valid C format string. Reason: ...
@@ -153,7 +153,7 @@ $ xvoxlate --omit-header -o - --boost q.cpp
 > msgstr ""
 >
 > #: q.cpp:2
-> #, c-format
+> #, c-format, boost-format
 > msgid "%d of %d"
 > msgstr ""
 >
@@ -162,9 +162,18 @@ $ xvoxlate --omit-header -o - --boost q.cpp
 > msgid "%1% done"
 > msgstr ""
 
-=== KORV-source marks strings only through its own format types
+=== KORV-source: the printf family gives no c-format; its own types are guessed or declared
 file k.c <<EOF
 printf (voxlate ("%d korv"));
+korv_out (voxlate ("plain"));
 EOF
-$ xvoxlate --omit-header -o - -L KORV-source k.c
->* 
+$ xvoxlate --omit-header -o - -L KORV-source --flag=korv_out:1:plom-internal-format k.c
+> #: k.c:1
+> #, korv-internal-format, plom-internal-format
+> msgid "%d korv"
+> msgstr ""
+>
+> #: k.c:2
+> #, plom-internal-format
+> msgid "plain"
+> msgstr ""
