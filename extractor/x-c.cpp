@@ -793,7 +793,7 @@ phase8a_get (c_pp_token *tp)
     }
 }
 
-inline void
+[[maybe_unused]] inline void
 phase8a_unget (c_pp_token *tp)
 {
   phase6_unget (tp);
