@@ -74,10 +74,12 @@ $ python3 -c 'print("(" * 100000 + "voxlate (\"deep\")" + ")" * 100000)' > d.c &
 > #: d.c:1
 > msgid "deep"
 > msgstr ""
-$ python3 -c 'print("f (" * 250000)' > deeper.c && xvoxlate --omit-header -o out.po deeper.c; test -e out.po || echo no output
-2> deeper.c:1: too deeply nested: more than 200000 levels
+# (Only the first line of standard error: the address sanitizer adds a note
+# when the program exits from so deep a stack.)
+$ python3 -c 'print("f (" * 250000)' > deeper.c; xvoxlate --omit-header -o out.po deeper.c 2>err; echo "status $?"; head -n 1 err; test -e out.po || echo no output
+> status 1
+> deeper.c:1: too deeply nested: more than 200000 levels
 > no output
-? 0
 
 === non-ASCII text without --from-code is fatal, naming the place (comments too, even without -c)
 file n.c <<EOF
