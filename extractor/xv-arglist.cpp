@@ -447,8 +447,12 @@ arglist_nesting_enter (const char *file_name, size_t line_number)
   if (nesting_depth >= ARGLIST_MAX_NESTING_DEPTH)
     {
       error_with_progname = false;
-      error (EXIT_FAILURE, 0, _("%s:%zu: too deeply nested: more than %d levels"),
+      error (0, 0, _("%s:%zu: too deeply nested: more than %d levels"),
              file_name, line_number, (int) ARGLIST_MAX_NESTING_DEPTH);
+      /* Called through a pointer that is not marked as not returning, so
+         that instrumented builds do not try to clean up the deep stack.  */
+      void (*volatile end_program) (int) = exit;
+      end_program (EXIT_FAILURE);
     }
   nesting_depth++;
 }

@@ -80,8 +80,8 @@ void arglist_parser_done (arglist_parser *ap, int argnum);
 enum { ARGLIST_MAX_NESTING_DEPTH = 200000 };
 
 /* Enters one more nesting level at FILE_NAME:LINE_NUMBER; beyond the
-   limit the program ends with "FILE:LINE: too deeply nested" and status
-   1.  */
+   limit the program ends with "FILE:LINE: too deeply nested: more than N
+   levels" and status 1.  */
 void arglist_nesting_enter (const char *file_name, size_t line_number);
 void arglist_nesting_leave ();
 /* The current depth (0 at file level).  */
