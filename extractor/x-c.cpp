@@ -47,9 +47,13 @@ hash_table c_keywords;
 bool c_keywords_ready = false;
 hash_table objc_keywords;
 bool objc_keywords_ready = false;
+/* The first bytes of the keywords of each table: most names can be told
+   apart from every keyword without a hash lookup.  */
+bool c_keyword_starts[256];
+bool objc_keyword_starts[256];
 
 void
-add_keyword (const char *spec, hash_table *table, bool *ready)
+add_keyword (const char *spec, hash_table *table, bool *ready, bool *starts)
 {
   if (spec == nullptr)
     {
@@ -62,6 +66,7 @@ add_keyword (const char *spec, hash_table *table, bool *ready)
       *ready = true;
     }
   add_keyword_spec (table, spec);
+  starts[(unsigned char) spec[0]] = true;
 }
 
 const char *const default_c_keywords[] = {
@@ -152,30 +157,40 @@ scanner_warning (const char *format, int line)
   fflush (stderr);
 }
 
+/* The character layers run once per input byte, so each has a short
+   inline path for the common case and an out-of-line one for the rest.  */
+#define HOT inline __attribute__ ((always_inline))
+#define COLD __attribute__ ((noinline))
+
 /* ============ Layer 0: bytes, CR LF and lone CR read as LF ============ */
 
-int
-phase0_getc ()
+COLD int
+phase0_special (int c)
 {
-  int c = getc_unlocked (fp);
   if (c == EOF)
     {
       if (ferror (fp))
         read_error ();
       return EOF;
     }
-  if (c == '\r')
+  /* A carriage return.  */
+  int c1 = getc_unlocked (fp);
+  if (c1 == EOF)
     {
-      int c1 = getc_unlocked (fp);
-      if (c1 == EOF)
-        {
-          if (ferror (fp))
-            read_error ();
-        }
-      else if (c1 != '\n')
-        ungetc (c1, fp);
-      c = '\n';
+      if (ferror (fp))
+        read_error ();
     }
+  else if (c1 != '\n')
+    ungetc (c1, fp);
+  return '\n';
+}
+
+HOT int
+phase0_getc ()
+{
+  int c = getc_unlocked (fp);
+  if (__builtin_expect (c == EOF || c == '\r', 0))
+    return phase0_special (c);
   return c;
 }
 
@@ -191,19 +206,29 @@ phase0_ungetc (int c)
 int phase1_pushback[2];
 int phase1_pushback_length;
 
-int
-phase1_getc ()
+COLD int
+phase1_pop ()
 {
-  if (phase1_pushback_length)
-    {
-      int c = phase1_pushback[--phase1_pushback_length];
-      if (c == '\n')
-        line_number_increment ();
-      return c;
-    }
+  int c = phase1_pushback[--phase1_pushback_length];
+  if (c == '\n')
+    line_number_increment ();
+  return c;
+}
+
+/* After a backslash: a following newline is skipped with it.  */
+COLD int
+phase1_backslash ()
+{
   for (;;)
     {
       int c = phase0_getc ();
+      if (c != '\n')
+        {
+          phase0_ungetc (c);
+          return '\\';
+        }
+      line_number_increment ();
+      c = phase0_getc ();
       if (c == '\n')
         {
           line_number_increment ();
@@ -211,14 +236,23 @@ phase1_getc ()
         }
       if (c != '\\')
         return c;
-      c = phase0_getc ();
-      if (c != '\n')
-        {
-          phase0_ungetc (c);
-          return '\\';
-        }
-      line_number_increment ();
     }
+}
+
+HOT int
+phase1_getc ()
+{
+  if (__builtin_expect (phase1_pushback_length != 0, 0))
+    return phase1_pop ();
+  int c = phase0_getc ();
+  if (c == '\n')
+    {
+      line_number_increment ();
+      return c;
+    }
+  if (__builtin_expect (c == '\\', 0))
+    return phase1_backslash ();
+  return c;
 }
 
 void
@@ -238,8 +272,8 @@ phase1_ungetc (int c)
 int phase2_pushback[1];
 int phase2_pushback_length;
 
-int
-phase2_getc ()
+COLD int
+phase2_slow ()
 {
   if (phase2_pushback_length)
     return phase2_pushback[--phase2_pushback_length];
@@ -274,6 +308,14 @@ phase2_getc ()
     }
 }
 
+HOT int
+phase2_getc ()
+{
+  if (__builtin_expect (phase2_pushback_length == 0 && !trigraphs, 1))
+    return phase1_getc ();
+  return phase2_slow ();
+}
+
 void
 phase2_ungetc (int c)
 {
@@ -289,23 +331,81 @@ phase2_ungetc (int c)
 int phase3_pushback[2];
 int phase3_pushback_length;
 
-int
-phase3_getc ()
+COLD int
+phase3_backslash ()
 {
-  if (phase3_pushback_length)
-    return phase3_pushback[--phase3_pushback_length];
   for (;;)
     {
       int c = phase2_getc ();
-      if (c != '\\')
-        return c;
-      c = phase2_getc ();
       if (c != '\n')
         {
           phase2_ungetc (c);
           return '\\';
         }
+      c = phase2_getc ();
+      if (c != '\\')
+        return c;
     }
+}
+
+COLD int
+phase3_slow ()
+{
+  if (phase3_pushback_length != 0)
+    return phase3_pushback[--phase3_pushback_length];
+  int c = phase2_getc ();
+  if (c == '\\')
+    return phase3_backslash ();
+  return c;
+}
+
+/* Bytes that layers 0 to 3 do not pass through unchanged: end of input,
+   CR, newline, backslash (indexed by the byte + 1).  */
+constexpr struct plain_byte_table
+{
+  bool special[257] = {};
+  constexpr plain_byte_table ()
+  {
+    special[0] = true;
+    special['\r' + 1] = true;
+    special['\n' + 1] = true;
+    special['\\' + 1] = true;
+  }
+} plain_bytes;
+
+/* C, a byte just read by layer 0 while layers 1 to 3 hold nothing back
+   and trigraphs are off, taken through those layers.  */
+COLD int
+phase3_from_layer0 (int c)
+{
+  if (c == EOF || c == '\r')
+    c = phase0_special (c);
+  if (c == '\n')
+    line_number_increment ();
+  else if (c == '\\')
+    c = phase1_backslash ();
+  if (c == '\\')
+    c = phase3_backslash ();
+  return c;
+}
+
+HOT int
+phase3_getc ()
+{
+  if (__builtin_expect ((phase1_pushback_length | phase2_pushback_length
+                         | phase3_pushback_length | (int) trigraphs) == 0, 1))
+    {
+      int c = getc_unlocked (fp);
+      if (__builtin_expect (!plain_bytes.special[c + 1], 1))
+        return c;
+      if (c == '\n')
+        {
+          line_number_increment ();
+          return c;
+        }
+      return phase3_from_layer0 (c);
+    }
+  return phase3_slow ();
 }
 
 void
@@ -359,13 +459,11 @@ comment_line_end (size_t chars_to_remove)
 
 /* ========================= Layer 4: comments ========================== */
 
-int
-phase4_getc ()
+/* After a "/": a comment, or the "/" itself.  */
+COLD int
+phase4_slash ()
 {
   int c = phase3_getc ();
-  if (c != '/')
-    return c;
-  c = phase3_getc ();
   switch (c)
     {
     default:
@@ -420,6 +518,15 @@ phase4_getc ()
     }
 }
 
+HOT int
+phase4_getc ()
+{
+  int c = phase3_getc ();
+  if (__builtin_expect (c == '/', 0))
+    return phase4_slash ();
+  return c;
+}
+
 inline void
 phase4_ungetc (int c)
 {
@@ -455,10 +562,56 @@ struct c_pp_token
   int line_number;
 };
 
+/* Names are short and live only until the argument walk has looked them
+   up, so they come from a free list of small blocks rather than from
+   malloc; longer ones are allocated as usual.  */
+enum { name_block_size = 64 };
+union name_block
+{
+  name_block *next;
+  char text[name_block_size];
+};
+name_block *free_name_blocks;
+
+char *
+name_alloc (const char *text, size_t len)
+{
+  char *s;
+  if (len < name_block_size)
+    {
+      name_block *b = free_name_blocks;
+      if (b != nullptr)
+        free_name_blocks = b->next;
+      else
+        b = XNMALLOC<name_block> (1);
+      s = b->text;
+    }
+  else
+    s = XNMALLOC<char> (len + 1);
+  memcpy (s, text, len);
+  s[len] = '\0';
+  return s;
+}
+
+void
+name_free (char *s)
+{
+  if (strlen (s) < name_block_size)
+    {
+      name_block *b = reinterpret_cast<name_block *> (s);
+      b->next = free_name_blocks;
+      free_name_blocks = b;
+    }
+  else
+    free (s);
+}
+
 void
 free_token (c_pp_token *tp)
 {
-  if (tp->kind == pp_name || tp->kind == pp_string)
+  if (tp->kind == pp_name)
+    name_free (tp->string);
+  else if (tp->kind == pp_string)
     free (tp->string);
   if (tp->kind == pp_string || tp->kind == pp_objc_special)
     drop_reference (tp->comment);
@@ -624,7 +777,7 @@ phase5_get (c_pp_token *tp)
         }
       while (c_isalnum (c) || c == '_');
       phase4_ungetc (c);
-      tp->string = token_text_copy (len);
+      tp->string = name_alloc (token_text_buffer, len);
       tp->kind = pp_name;
       return;
     }
@@ -786,14 +939,14 @@ phase8a_get (c_pp_token *tp)
   if (tp->kind == pp_name && is_inttypes_macro (tp->string))
     {
       char *text = xasprintf ("<%s>", tp->string);
-      free (tp->string);
+      name_free (tp->string);
       tp->string = text;
       tp->kind = pp_string;
       tp->comment = add_reference (savable_comment);
     }
 }
 
-inline void
+[[maybe_unused]] inline void
 phase8a_unget (c_pp_token *tp)
 {
   phase6_unget (tp);
@@ -922,9 +1075,11 @@ x_c_lex (c_lex_token *tp)
           {
             hash_table *table = objc_extensions ? &objc_keywords : &c_keywords;
             bool ready = objc_extensions ? objc_keywords_ready : c_keywords_ready;
+            const bool *starts = objc_extensions ? objc_keyword_starts : c_keyword_starts;
             const callshape_set *shapes =
-              ready ? keyword_callshapes (table, token.string, strlen (token.string))
-                    : nullptr;
+              ready && starts[(unsigned char) token.string[0]]
+                ? keyword_callshapes (table, token.string, strlen (token.string))
+                : nullptr;
             tp->kind = shapes != nullptr ? xt_keyword : xt_symbol;
             tp->callshapes = shapes;
             tp->string = token.string;
@@ -1007,7 +1162,11 @@ remember_literal_directly (message_list *mlp, c_lex_token &token, flag_context c
 }
 
 /* Reads one argument list up to its ")" (false) or the end of input
-   (true), handing literals to PARSER.  */
+   (true), handing literals to PARSER.
+
+   The flags of the last name are needed only when "(" (or, in
+   ObjectiveC, ":") follows it directly, so the name is kept and looked up
+   then: while LAST_NAME is set, it stands for both iterators.  */
 bool
 extract_parenthesized (message_list *mlp, flag_context outer_context,
                        flag_context_iterator context_iter, arglist_parser *argparser)
@@ -1017,8 +1176,20 @@ extract_parenthesized (message_list *mlp, flag_context outer_context,
     inherited_context (outer_context, flag_context_list_iterator_advance (&context_iter));
   flag_context_iterator next_context_iter = passthrough_context_list_iterator;
   flag_context_iterator selectorcall_context_iter = passthrough_context_list_iterator;
+  char *last_name = nullptr;
   const callshape_set *next_shapes = nullptr;
   bool after_keyword = false;
+
+  /* Both iterators take VALUE; a pending name is dropped.  */
+  auto set_iterators = [&] (const flag_context_iterator &value) {
+    if (last_name != nullptr)
+      {
+        name_free (last_name);
+        last_name = nullptr;
+      }
+    next_context_iter = value;
+    selectorcall_context_iter = value;
+  };
 
   for (;;)
     {
@@ -1033,14 +1204,19 @@ extract_parenthesized (message_list *mlp, flag_context outer_context,
         case xt_symbol:
           after_keyword = false;
         keyword_or_symbol:
-          next_context_iter = flag_iterator_of (token.string, strlen (token.string));
-          if (objc_extensions)
-            selectorcall_context_iter = selector_iterator (token.string);
-          free (token.string);
+          if (last_name != nullptr)
+            name_free (last_name);
+          last_name = token.string;
           continue;
 
         case xt_lparen:
           {
+            if (last_name != nullptr)
+              {
+                next_context_iter = flag_iterator_of (last_name, strlen (last_name));
+                name_free (last_name);
+                last_name = nullptr;
+              }
             arglist_nesting_enter (logical_file_name, line_number);
             bool eof = extract_parenthesized (mlp, inner_context, next_context_iter,
                                               arglist_parser_alloc (mlp, after_keyword
@@ -1052,13 +1228,13 @@ extract_parenthesized (message_list *mlp, flag_context outer_context,
                 arglist_parser_done (argparser, arg);
                 return true;
               }
-            next_context_iter = null_context_list_iterator;
-            selectorcall_context_iter = null_context_list_iterator;
+            set_iterators (null_context_list_iterator);
             after_keyword = false;
             continue;
           }
 
         case xt_rparen:
+          set_iterators (null_context_list_iterator);
           arglist_parser_done (argparser, arg);
           return false;
 
@@ -1067,26 +1243,23 @@ extract_parenthesized (message_list *mlp, flag_context outer_context,
           inner_context =
             inherited_context (outer_context,
                                flag_context_list_iterator_advance (&context_iter));
-          next_context_iter = passthrough_context_list_iterator;
-          selectorcall_context_iter = passthrough_context_list_iterator;
+          set_iterators (passthrough_context_list_iterator);
           after_keyword = false;
           continue;
 
         case xt_colon:
           if (objc_extensions)
             {
+              if (last_name != nullptr)
+                selectorcall_context_iter = selector_iterator (last_name);
               context_iter = selectorcall_context_iter;
               inner_context =
                 inherited_context (outer_context,
                                    flag_context_list_iterator_advance (&context_iter));
-              next_context_iter = passthrough_context_list_iterator;
-              selectorcall_context_iter = passthrough_context_list_iterator;
+              set_iterators (passthrough_context_list_iterator);
             }
           else
-            {
-              next_context_iter = null_context_list_iterator;
-              selectorcall_context_iter = null_context_list_iterator;
-            }
+            set_iterators (null_context_list_iterator);
           after_keyword = false;
           continue;
 
@@ -1100,18 +1273,17 @@ extract_parenthesized (message_list *mlp, flag_context outer_context,
                                                token.comment, escape_c | escape_unicode);
               drop_reference (token.comment);
             }
-          next_context_iter = null_context_list_iterator;
-          selectorcall_context_iter = null_context_list_iterator;
+          set_iterators (null_context_list_iterator);
           after_keyword = false;
           continue;
 
         case xt_other:
-          next_context_iter = null_context_list_iterator;
-          selectorcall_context_iter = null_context_list_iterator;
+          set_iterators (null_context_list_iterator);
           after_keyword = false;
           continue;
 
         case xt_eof:
+          set_iterators (null_context_list_iterator);
           arglist_parser_done (argparser, arg);
           return true;
         }
@@ -1166,6 +1338,15 @@ hex_value (int c)
 char *
 literalstring_parse (const char *string, const filepos *pos, int mask)
 {
+  /* Without escapes the text is only converted, as the buffer would do in
+     one run.  */
+  if (strchr (string, '\\') == nullptr)
+    {
+      char *text = from_current_source_encoding (string, lexctx_string, pos->file_name,
+                                                 pos->line_number);
+      return text == string ? xstrdup (string) : text;
+    }
+
   mixed_string_buffer *bp =
     mixed_string_buffer_alloc (lexctx_string, pos->file_name, pos->line_number);
   const unsigned char *p = reinterpret_cast<const unsigned char *> (string);
@@ -1294,13 +1475,13 @@ x_c_trigraphs ()
 void
 x_c_keyword (const char *spec)
 {
-  add_keyword (spec, &c_keywords, &c_keywords_ready);
+  add_keyword (spec, &c_keywords, &c_keywords_ready, c_keyword_starts);
 }
 
 void
 x_objc_keyword (const char *spec)
 {
-  add_keyword (spec, &objc_keywords, &objc_keywords_ready);
+  add_keyword (spec, &objc_keywords, &objc_keywords_ready, objc_keyword_starts);
 }
 
 void
