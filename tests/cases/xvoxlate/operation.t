@@ -192,3 +192,20 @@ $ xvoxlate -c --omit-header -o - a.c | grep '^#\.'
 > #. TRANSLATORS: first
 > #. second
 > #. no tag here
+
+=== joining a non-ASCII template converts it to UTF-8
+file -e messages.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=ISO-8859-1\\n"
+
+#: old.c:1
+msgid "caf\xe9"
+msgstr ""
+EOF
+file a.c <<EOF
+voxlate("b");
+EOF
+$ xvoxlate -j a.c && sed -n -e '/charset/p' -e '/^msgid "[^"]/p' messages.po
+> "Content-Type: text/plain; charset=UTF-8\n"
+> msgid "café"
+> msgid "b"
