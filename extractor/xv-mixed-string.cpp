@@ -34,6 +34,10 @@ utf8_grow (mixed_string_buffer *bp, size_t count)
 void
 append_utf8 (mixed_string_buffer *bp, const char *s, size_t n)
 {
+  /* An empty piece (a run that began with a NUL) leaves the buffer as it
+     is, which may still be unallocated.  */
+  if (n == 0)
+    return;
   utf8_grow (bp, n);
   memcpy (bp->utf8_buffer + bp->utf8_buflen, s, n);
   bp->utf8_buflen += n;

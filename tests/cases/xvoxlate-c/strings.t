@@ -16,6 +16,7 @@ voxlate ("\502x");
 voxlate ("nul\0after");
 voxlate ("\a\b\f\r\v");
 voxlate ("end\x");
+voxlate ("\0 at the start");
 EOF
 $ xvoxlate --omit-header -o - e.c
 > #: e.c:1
@@ -64,6 +65,10 @@ $ xvoxlate --omit-header -o - e.c
 >
 > #: e.c:12
 > msgid "end\\x"
+> msgstr ""
+>
+> #: e.c:13
+> msgid ""
 > msgstr ""
 
 === universal character names, surrogate pairs and out-of-range values
