@@ -1,0 +1,692 @@
+/* The fuzzy message index: a table from 4-grams to the sorted positions of
+   the messages containing them, plus buckets of short msgids by byte length.
+
+   A search merges the position lists of the query's 4-grams into a sorted
+   candidate array with hit counts, orders the candidates by count and
+   scores them in that order.  Since the score never exceeds
+   2·min(l1, l2)/(l1 + l2) for byte lengths l1 and l2, a candidate whose
+   length alone cannot beat the best score so far is skipped without being
+   scored, and short queries look only at the buckets of lengths that could
+   still reach the threshold.  Searching reads the index only; all scratch
+   space belongs to the caller.  */
+#include "merge/fuzzy-index.h"
+
+#include "catalog/fuzzy-score.h"
+#include "support/c-strcase.h"
+#include "support/xalloc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+/* ---------------------------------------------------------------------- */
+/* Character iterators.  Each returns 1 for a byte that does not start a
+   complete character, so that a malformed string is still walked to its
+   end and never past its NUL.  */
+
+namespace
+{
+
+size_t
+char_iterator_single_byte (const char *)
+{
+  return 1;
+}
+
+inline bool
+is_trail (unsigned char c, unsigned char lo, unsigned char hi)
+{
+  return c >= lo && c <= hi;
+}
+
+size_t
+char_iterator_utf8 (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  unsigned char c = u[0];
+  if (c < 0xC2)
+    return 1;
+  if (c < 0xE0)
+    return is_trail (u[1], 0x80, 0xBF) ? 2 : 1;
+  if (c < 0xF0)
+    {
+      unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+      unsigned char hi = c == 0xED ? 0x9F : 0xBF;
+      return is_trail (u[1], lo, hi) && is_trail (u[2], 0x80, 0xBF) ? 3 : 1;
+    }
+  if (c < 0xF5)
+    {
+      unsigned char lo = c == 0xF0 ? 0x90 : 0x80;
+      unsigned char hi = c == 0xF4 ? 0x8F : 0xBF;
+      return (is_trail (u[1], lo, hi) && is_trail (u[2], 0x80, 0xBF)
+              && is_trail (u[3], 0x80, 0xBF))
+             ? 4 : 1;
+    }
+  return 1;
+}
+
+/* EUC-KR, EUC-CN (GB2312): two bytes A1..FE.  */
+size_t
+char_iterator_euc (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  if (is_trail (u[0], 0xA1, 0xFE) && is_trail (u[1], 0xA1, 0xFE))
+    return 2;
+  return 1;
+}
+
+/* EUC-JP: adds the single shift 8E (one kana byte) and 8F (two bytes).  */
+size_t
+char_iterator_euc_jp (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  if (u[0] == 0x8E)
+    return is_trail (u[1], 0xA1, 0xDF) ? 2 : 1;
+  if (u[0] == 0x8F)
+    return is_trail (u[1], 0xA1, 0xFE) && is_trail (u[2], 0xA1, 0xFE) ? 3 : 1;
+  return char_iterator_euc (s);
+}
+
+/* EUC-TW: adds the single shift 8E followed by a plane byte and two bytes.  */
+size_t
+char_iterator_euc_tw (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  if (u[0] == 0x8E)
+    return (is_trail (u[1], 0xA1, 0xB0) && is_trail (u[2], 0xA1, 0xFE)
+            && is_trail (u[3], 0xA1, 0xFE))
+           ? 4 : 1;
+  return char_iterator_euc (s);
+}
+
+/* BIG5, BIG5-HKSCS, GBK, CP949, JOHAB: a lead byte 81..FE and a trail byte
+   40..FE.  */
+size_t
+char_iterator_dbcs (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  if (is_trail (u[0], 0x81, 0xFE) && is_trail (u[1], 0x40, 0xFE))
+    return 2;
+  return 1;
+}
+
+/* GB18030: two-byte characters as in GBK, four-byte ones with digits in the
+   second and fourth byte.  */
+size_t
+char_iterator_gb18030 (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  if (is_trail (u[0], 0x81, 0xFE))
+    {
+      if (is_trail (u[1], 0x30, 0x39))
+        return is_trail (u[2], 0x81, 0xFE) && is_trail (u[3], 0x30, 0x39) ? 4 : 1;
+      if (is_trail (u[1], 0x40, 0xFE) && u[1] != 0x7F)
+        return 2;
+    }
+  return 1;
+}
+
+/* SHIFT_JIS: lead bytes 81..9F and E0..FC; A1..DF are single-byte kana.  */
+size_t
+char_iterator_shift_jis (const char *s)
+{
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
+  if ((is_trail (u[0], 0x81, 0x9F) || is_trail (u[0], 0xE0, 0xFC))
+      && is_trail (u[1], 0x40, 0xFC) && u[1] != 0x7F)
+    return 2;
+  return 1;
+}
+
+struct charset_iterator_entry
+{
+  const char *name;
+  character_iterator_t iterator;
+};
+
+const charset_iterator_entry charset_iterators[] = {
+  { "UTF-8", char_iterator_utf8 },
+  { "EUC-JP", char_iterator_euc_jp },
+  { "EUC-KR", char_iterator_euc },
+  { "EUC-CN", char_iterator_euc },
+  { "GB2312", char_iterator_euc },
+  { "EUC-TW", char_iterator_euc_tw },
+  { "BIG5", char_iterator_dbcs },
+  { "BIG5-HKSCS", char_iterator_dbcs },
+  { "GBK", char_iterator_dbcs },
+  { "CP936", char_iterator_dbcs },
+  { "CP949", char_iterator_dbcs },
+  { "CP950", char_iterator_dbcs },
+  { "JOHAB", char_iterator_dbcs },
+  { "GB18030", char_iterator_gb18030 },
+  { "SHIFT_JIS", char_iterator_shift_jis },
+  { "CP932", char_iterator_shift_jis },
+};
+
+} // namespace
+
+character_iterator_t
+charset_character_iterator (const char *canon_charset)
+{
+  if (canon_charset != nullptr)
+    for (const charset_iterator_entry &e : charset_iterators)
+      if (c_strcasecmp (canon_charset, e.name) == 0)
+        return e.iterator;
+  return char_iterator_single_byte;
+}
+
+/* ---------------------------------------------------------------------- */
+/* Index lists.  */
+
+index_list
+new_index (uint32_t position)
+{
+  index_list list = static_cast<index_list> (xnmalloc (3, sizeof (uint32_t)));
+  list[0] = 1;
+  list[1] = 1;
+  list[2] = position;
+  return list;
+}
+
+/* Makes room for one more position; returns the list when it moved.  */
+static index_list
+grow_index (index_list list)
+{
+  uint32_t capacity = list[0];
+  uint64_t new_capacity = 2 * (uint64_t) capacity - capacity / 64;
+  if (new_capacity > UINT32_MAX - 2)
+    xalloc_die ();
+  index_list moved = static_cast<index_list> (
+    xnrealloc (list, (size_t) new_capacity + 2, sizeof (uint32_t)));
+  moved[0] = (uint32_t) new_capacity;
+  return moved != list ? moved : nullptr;
+}
+
+index_list
+addlast_index (index_list list, uint32_t position)
+{
+  uint32_t length = list[1];
+  if (length > 0 && list[2 + length - 1] == position)
+    return nullptr;
+  index_list moved = nullptr;
+  if (length == list[0])
+    {
+      moved = grow_index (list);
+      if (moved)
+        list = moved;
+    }
+  list[2 + length] = position;
+  list[1] = length + 1;
+  return moved;
+}
+
+index_list
+add_index (index_list list, uint32_t position)
+{
+  uint32_t length = list[1];
+  uint32_t *begin = list + 2;
+  uint32_t *at = std::lower_bound (begin, begin + length, position);
+  if (at != begin + length && *at == position)
+    return nullptr;
+  size_t slot = (size_t) (at - begin);
+  index_list moved = nullptr;
+  if (length == list[0])
+    {
+      moved = grow_index (list);
+      if (moved)
+        list = moved;
+    }
+  begin = list + 2;
+  memmove (begin + slot + 1, begin + slot, (length - slot) * sizeof (uint32_t));
+  begin[slot] = position;
+  list[1] = length + 1;
+  return moved;
+}
+
+/* ---------------------------------------------------------------------- */
+/* The 4-gram table: open addressing with linear probing, keyed by the
+   bytes of four characters (at most 16, kept in two words).  */
+
+namespace
+{
+
+struct four_gram_key
+{
+  uint64_t word[2];
+  uint32_t length;
+};
+
+struct four_gram_entry
+{
+  uint64_t word[2];
+  uint32_t length;              /* 0: empty slot */
+  uint32_t hash;
+  index_list list;
+};
+
+struct gram_table
+{
+  four_gram_entry *slots;
+  size_t capacity;              /* a power of 2 */
+  size_t count;
+};
+
+inline void
+make_key (four_gram_key *key, const char *start, size_t length)
+{
+  key->word[0] = 0;
+  key->word[1] = 0;
+  memcpy (key->word, start, length);
+  key->length = (uint32_t) length;
+}
+
+inline uint32_t
+hash_key (const four_gram_key *key)
+{
+  uint64_t h = key->word[0] * 0x9E3779B97F4A7C15ull;
+  h ^= (key->word[1] + key->length) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 32;
+  return (uint32_t) h;
+}
+
+inline bool
+same_key (const four_gram_entry *e, const four_gram_key *key)
+{
+  return e->length == key->length && e->word[0] == key->word[0]
+         && e->word[1] == key->word[1];
+}
+
+void
+table_init (gram_table *table, size_t expected)
+{
+  size_t capacity = 16;
+  while (capacity / 4 * 3 < expected)
+    {
+      if (capacity > SIZE_MAX / 2 / sizeof (four_gram_entry))
+        xalloc_die ();
+      capacity *= 2;
+    }
+  table->slots = static_cast<four_gram_entry *> (xcalloc (capacity, sizeof (four_gram_entry)));
+  table->capacity = capacity;
+  table->count = 0;
+}
+
+const four_gram_entry *
+table_find (const gram_table *table, const four_gram_key *key, uint32_t hash)
+{
+  size_t mask = table->capacity - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask)
+    {
+      const four_gram_entry *e = &table->slots[i];
+      if (e->length == 0)
+        return nullptr;
+      if (e->hash == hash && same_key (e, key))
+        return e;
+    }
+}
+
+void
+table_grow (gram_table *table)
+{
+  gram_table bigger;
+  if (table->capacity > SIZE_MAX / 2 / sizeof (four_gram_entry))
+    xalloc_die ();
+  bigger.capacity = table->capacity * 2;
+  bigger.slots = static_cast<four_gram_entry *> (xcalloc (bigger.capacity, sizeof (four_gram_entry)));
+  bigger.count = table->count;
+  size_t mask = bigger.capacity - 1;
+  for (size_t j = 0; j < table->capacity; j++)
+    if (table->slots[j].length != 0)
+      {
+        size_t i = table->slots[j].hash & mask;
+        while (bigger.slots[i].length != 0)
+          i = (i + 1) & mask;
+        bigger.slots[i] = table->slots[j];
+      }
+  free (table->slots);
+  *table = bigger;
+}
+
+/* Adds POSITION to the list of KEY, creating the entry when absent.  */
+void
+table_add (gram_table *table, const four_gram_key *key, uint32_t position)
+{
+  uint32_t hash = hash_key (key);
+  size_t mask = table->capacity - 1;
+  size_t i = hash & mask;
+  for (;; i = (i + 1) & mask)
+    {
+      four_gram_entry *e = &table->slots[i];
+      if (e->length == 0)
+        break;
+      if (e->hash == hash && same_key (e, key))
+        {
+          index_list moved = addlast_index (e->list, position);
+          if (moved)
+            e->list = moved;
+          return;
+        }
+    }
+  four_gram_entry *e = &table->slots[i];
+  e->word[0] = key->word[0];
+  e->word[1] = key->word[1];
+  e->length = key->length;
+  e->hash = hash;
+  e->list = new_index (position);
+  table->count++;
+  if (table->count > table->capacity / 4 * 3)
+    table_grow (table);
+}
+
+/* Calls VISIT with the byte range of every window of four consecutive
+   characters of MSGID, first to last; returns the number of characters
+   when it is below four (no window), else 4.  */
+template <typename Visit>
+size_t
+for_each_four_gram (const char *msgid, character_iterator_t iterator, Visit visit)
+{
+  const char *end[4];
+  const char *p = msgid;
+  for (size_t i = 0; i < 4; i++)
+    {
+      if (*p == '\0')
+        return i;
+      p += iterator (p);
+      end[i] = p;
+    }
+  const char *start = msgid;
+  for (;;)
+    {
+      visit (start, (size_t) (end[3] - start));
+      if (*p == '\0')
+        return 4;
+      start = end[0];
+      end[0] = end[1];
+      end[1] = end[2];
+      end[2] = end[3];
+      p += iterator (p);
+      end[3] = p;
+    }
+}
+
+inline bool
+is_translated (const message *mp)
+{
+  return mp->msgstr != nullptr && mp->msgstr[0] != '\0';
+}
+
+} // namespace
+
+struct message_fuzzy_index
+{
+  message **message_array;
+  character_iterator_t char_iterator;
+  gram_table four_gram_table;
+  unsigned int heuristic_candidates;
+  message_list **short_msgid_buckets;
+  /* The byte length of each msgid, for the length bound of the score.  */
+  size_t *msgid_length;
+};
+
+message_fuzzy_index *
+message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
+{
+  const size_t n = mlp->nitems;
+  if (n > UINT32_MAX)
+    xalloc_die ();
+  message_fuzzy_index *findex = static_cast<message_fuzzy_index *> (xzalloc (sizeof *findex));
+  findex->message_array = mlp->item;
+  findex->char_iterator = charset_character_iterator (canon_charset);
+  findex->msgid_length = static_cast<size_t *> (xnmalloc (n > 0 ? n : 1, sizeof (size_t)));
+
+  /* The table grows as needed; it starts at a few distinct 4-grams per
+     message, which real catalogs with their shared vocabulary rarely
+     exceed.  */
+  table_init (&findex->four_gram_table, xsum (n, n));
+  four_gram_key key;
+  for (size_t i = 0; i < n; i++)
+    {
+      const message *mp = mlp->item[i];
+      findex->msgid_length[i] = strlen (mp->msgid);
+      if (!is_translated (mp) || mp->msgid[0] == '\0')
+        continue;
+      for_each_four_gram (mp->msgid, findex->char_iterator,
+                          [&] (const char *start, size_t length) {
+                            make_key (&key, start, length);
+                            table_add (&findex->four_gram_table, &key, (uint32_t) i);
+                          });
+    }
+  /* Trim every list to its length.  */
+  gram_table *table = &findex->four_gram_table;
+  for (size_t j = 0; j < table->capacity; j++)
+    {
+      four_gram_entry *e = &table->slots[j];
+      if (e->length != 0 && e->list[0] != e->list[1])
+        {
+          e->list[0] = e->list[1];
+          e->list = static_cast<index_list> (xnrealloc (e->list, (size_t) e->list[1] + 2,
+                                                        sizeof (uint32_t)));
+        }
+    }
+
+  findex->heuristic_candidates = std::max (10u, (unsigned int) sqrt ((double) n));
+
+  findex->short_msgid_buckets = static_cast<message_list **> (
+    xnmalloc (SHORT_MSGID_MAX_BYTES + 1, sizeof (message_list *)));
+  for (size_t l = 0; l <= SHORT_MSGID_MAX_BYTES; l++)
+    findex->short_msgid_buckets[l] = message_list_alloc (false);
+  for (size_t i = 0; i < n; i++)
+    {
+      message *mp = mlp->item[i];
+      size_t l = findex->msgid_length[i];
+      if (is_translated (mp) && l <= SHORT_MSGID_MAX_BYTES)
+        message_list_append (findex->short_msgid_buckets[l], mp);
+    }
+  for (size_t l = 0; l <= SHORT_MSGID_MAX_BYTES; l++)
+    {
+      message_list *bucket = findex->short_msgid_buckets[l];
+      if (bucket->nitems > 0 && bucket->nitems < bucket->nitems_max)
+        {
+          bucket->item = static_cast<message **> (
+            xnrealloc (bucket->item, bucket->nitems, sizeof (message *)));
+          bucket->nitems_max = bucket->nitems;
+        }
+    }
+  return findex;
+}
+
+/* ---------------------------------------------------------------------- */
+/* Candidates of one search.  */
+
+struct mult_index
+{
+  uint32_t index;               /* position in the message array */
+  unsigned int count;           /* shared 4-grams */
+};
+
+struct mult_index_list
+{
+  mult_index *item;             /* sorted by ascending position */
+  size_t nitems;
+  size_t nitems_max;
+  mult_index *item2;            /* target of the next merge */
+  size_t nitems2_max;
+};
+
+static void
+mult_index_list_init (mult_index_list *accu)
+{
+  accu->item = nullptr;
+  accu->nitems = 0;
+  accu->nitems_max = 0;
+  accu->item2 = nullptr;
+  accu->nitems2_max = 0;
+}
+
+/* Merges the positions of LIST into the candidates: a position in both gets
+   one more hit, a new one enters with one hit.  */
+static void
+mult_index_list_accumulate (mult_index_list *accu, const index_list list)
+{
+  size_t need = xsum (accu->nitems, list[1]);
+  if (need > accu->nitems2_max)
+    {
+      size_t new_max = std::max (need, xsum (2 * accu->nitems2_max, 1));
+      free (accu->item2);
+      accu->item2 = static_cast<mult_index *> (xnmalloc (new_max, sizeof (mult_index)));
+      accu->nitems2_max = new_max;
+    }
+  const mult_index *ptr1 = accu->item;
+  const mult_index *ptr1_end = ptr1 + accu->nitems;
+  const uint32_t *ptr2 = list + 2;
+  const uint32_t *ptr2_end = ptr2 + list[1];
+  mult_index *destptr = accu->item2;
+  while (ptr1 < ptr1_end && ptr2 < ptr2_end)
+    {
+      if (ptr1->index < *ptr2)
+        *destptr++ = *ptr1++;
+      else if (ptr1->index > *ptr2)
+        {
+          destptr->index = *ptr2++;
+          destptr->count = 1;
+          destptr++;
+        }
+      else
+        {
+          destptr->index = ptr1->index;
+          destptr->count = ptr1->count + 1;
+          destptr++, ptr1++, ptr2++;
+        }
+    }
+  while (ptr1 < ptr1_end)
+    *destptr++ = *ptr1++;
+  while (ptr2 < ptr2_end)
+    {
+      destptr->index = *ptr2++;
+      destptr->count = 1;
+      destptr++;
+    }
+
+  std::swap (accu->item, accu->item2);
+  std::swap (accu->nitems_max, accu->nitems2_max);
+  accu->nitems = (size_t) (destptr - accu->item);
+}
+
+/* More hits first, then the earlier position.  */
+static int
+mult_index_compare (const void *p1, const void *p2)
+{
+  const mult_index *a = static_cast<const mult_index *> (p1);
+  const mult_index *b = static_cast<const mult_index *> (p2);
+  if (a->count != b->count)
+    return a->count > b->count ? -1 : 1;
+  if (a->index != b->index)
+    return a->index < b->index ? -1 : 1;
+  return 0;
+}
+
+/* Orders the candidates by mult_index_compare; only the first KEEP need to
+   be in order (the comparison is a total order, so a partial sort gives the
+   same first KEEP as a full one).  */
+static void
+mult_index_list_sort (mult_index_list *accu, size_t keep)
+{
+  if (accu->nitems <= 1)
+    return;
+  auto less = [] (const mult_index &a, const mult_index &b) {
+    return mult_index_compare (&a, &b) < 0;
+  };
+  if (keep < accu->nitems)
+    std::partial_sort (accu->item, accu->item + keep, accu->item + accu->nitems, less);
+  else
+    std::sort (accu->item, accu->item + accu->nitems, less);
+}
+
+static void
+mult_index_list_free (mult_index_list *accu)
+{
+  free (accu->item);
+  free (accu->item2);
+}
+
+message *
+message_fuzzy_index_search (const message_fuzzy_index *findex,
+                            const char *msgctxt, const char *msgid,
+                            double lower_bound, bool heuristic)
+{
+  message *best_mp = nullptr;
+  double best_score = lower_bound;
+  const size_t query_length = strlen (msgid);
+
+  auto consider = [&] (message *mp, size_t candidate_length) {
+    if (fuzzy_similarity_length_bound (candidate_length, query_length) <= best_score)
+      return;
+    double score = fuzzy_search_goal_function (mp, msgctxt, msgid, best_score);
+    if (score > best_score)
+      {
+        best_score = score;
+        best_mp = mp;
+      }
+  };
+
+  mult_index_list accu;
+  mult_index_list_init (&accu);
+  four_gram_key key;
+  size_t nchars = for_each_four_gram (msgid, findex->char_iterator,
+                                      [&] (const char *start, size_t length) {
+                                        make_key (&key, start, length);
+                                        const four_gram_entry *e = table_find (
+                                          &findex->four_gram_table, &key, hash_key (&key));
+                                        if (e)
+                                          mult_index_list_accumulate (&accu, e->list);
+                                      });
+  if (nchars >= 4)
+    {
+      size_t count = accu.nitems;
+      if (heuristic && count > findex->heuristic_candidates)
+        count = findex->heuristic_candidates;
+      mult_index_list_sort (&accu, count);
+      for (size_t j = 0; j < count; j++)
+        {
+          uint32_t i = accu.item[j].index;
+          consider (findex->message_array[i], findex->msgid_length[i]);
+        }
+      mult_index_list_free (&accu);
+      return best_mp;
+    }
+  mult_index_list_free (&accu);
+
+  /* Fewer than four characters: the buckets of the byte lengths whose
+     score could exceed the threshold.  */
+  if (query_length > SHORT_QUERY_MAX_BYTES)
+    abort ();
+  const double f = 2.0 / FUZZY_MATCH_THRESHOLD - 1.0;
+  size_t low = (size_t) ceil ((double) query_length / f);
+  size_t high = (size_t) (int) ((double) query_length * f);
+  if (high > SHORT_MSGID_MAX_BYTES)
+    abort ();
+  for (size_t l = low; l <= high; l++)
+    {
+      const message_list *bucket = findex->short_msgid_buckets[l];
+      for (size_t j = 0; j < bucket->nitems; j++)
+        consider (bucket->item[j], l);
+    }
+  return best_mp;
+}
+
+void
+message_fuzzy_index_free (message_fuzzy_index *findex)
+{
+  for (size_t l = 0; l <= SHORT_MSGID_MAX_BYTES; l++)
+    message_list_free (findex->short_msgid_buckets[l], 1);
+  free (findex->short_msgid_buckets);
+  gram_table *table = &findex->four_gram_table;
+  for (size_t j = 0; j < table->capacity; j++)
+    if (table->slots[j].length != 0)
+      free (table->slots[j].list);
+  free (table->slots);
+  free (findex->msgid_length);
+  free (findex);
+}
