@@ -29,6 +29,7 @@ constexpr size_t BITPARALLEL_MAX_BYTES = 4096;
 /* How often (in bytes of the longer string) the recurrence checks whether
    the bound is still reachable.  */
 constexpr size_t BITPARALLEL_CHECK_INTERVAL = 64;
+constexpr size_t SINGLE_WORD_CHECK_INTERVAL = 16;
 /* Mask rows kept on the stack: the 256 byte values plus the empty row, for
    shorter strings of up to 4 words.  */
 constexpr size_t STACK_MASK_WORDS = 257 * 4;
@@ -50,40 +51,64 @@ histogram_bound (const unsigned char *a, size_t m, const unsigned char *b, size_
   return sum;
 }
 
-/* The LCS of A (M bytes) and B (N bytes), M <= N, M > 0, when it is at
-   least NEED; otherwise some value below NEED.  */
-size_t
-lcs_bitparallel (const unsigned char *a, size_t m, const unsigned char *b, size_t n,
-                 size_t need)
+} // namespace
+
+/* The bit-parallel form of a string A of M bytes: for each byte value the
+   mask of its positions in A (row 0 is the empty mask of absent bytes),
+   and the state vector of the recurrence.  */
+struct lcs_masks
 {
-  const size_t words = (m + 63) / 64;
-  /* Row 0 is the empty mask of the bytes absent from A.  */
   uint16_t row_of[256];
-  memset (row_of, 0, sizeof row_of);
+  size_t m;
+  size_t words;
+  uint64_t *masks;
+  uint64_t *v;
+  uint64_t stack_masks[STACK_MASK_WORDS];
+  uint64_t stack_v[4];
+  std::vector<uint64_t> heap_masks;
+  std::vector<uint64_t> heap_v;
+};
+
+namespace
+{
+
+void
+lcs_masks_build (lcs_masks *lm, const unsigned char *a, size_t m)
+{
+  lm->m = m;
+  lm->words = (m + 63) / 64;
+  memset (lm->row_of, 0, sizeof lm->row_of);
   size_t rows = 1;
   for (size_t i = 0; i < m; i++)
-    if (row_of[a[i]] == 0)
-      row_of[a[i]] = (uint16_t) rows++;
-  uint64_t stack_masks[STACK_MASK_WORDS];
-  std::vector<uint64_t> heap_masks;
-  uint64_t *masks = stack_masks;
-  if (rows * words > STACK_MASK_WORDS)
+    if (lm->row_of[a[i]] == 0)
+      lm->row_of[a[i]] = (uint16_t) rows++;
+  lm->masks = lm->stack_masks;
+  if (rows * lm->words > STACK_MASK_WORDS)
     {
-      heap_masks.resize (rows * words);
-      masks = heap_masks.data ();
+      lm->heap_masks.resize (rows * lm->words);
+      lm->masks = lm->heap_masks.data ();
     }
-  memset (masks, 0, rows * words * sizeof (uint64_t));
+  memset (lm->masks, 0, rows * lm->words * sizeof (uint64_t));
   for (size_t i = 0; i < m; i++)
-    masks[row_of[a[i]] * words + i / 64] |= (uint64_t) 1 << (i % 64);
-
-  uint64_t stack_v[4];
-  std::vector<uint64_t> heap_v;
-  uint64_t *v = stack_v;
-  if (words > 4)
+    lm->masks[lm->row_of[a[i]] * lm->words + i / 64] |= (uint64_t) 1 << (i % 64);
+  lm->v = lm->stack_v;
+  if (lm->words > 4)
     {
-      heap_v.resize (words);
-      v = heap_v.data ();
+      lm->heap_v.resize (lm->words);
+      lm->v = lm->heap_v.data ();
     }
+}
+
+/* The LCS of the string of LM (M > 0 bytes) and B (N bytes) when it is at
+   least NEED; otherwise some value below NEED.  */
+size_t
+lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
+{
+  const size_t m = lm->m;
+  const size_t words = lm->words;
+  const uint16_t *row_of = lm->row_of;
+  const uint64_t *masks = lm->masks;
+  uint64_t *v = lm->v;
   for (size_t w = 0; w < words; w++)
     v[w] = ~(uint64_t) 0;
   const uint64_t last_mask = (m % 64 == 0) ? ~(uint64_t) 0 : (((uint64_t) 1 << (m % 64)) - 1);
@@ -98,20 +123,19 @@ lcs_bitparallel (const unsigned char *a, size_t m, const unsigned char *b, size_
 
   if (words == 1)
     {
-      uint64_t v0 = v[0];
+      uint64_t v0 = ~(uint64_t) 0;
       for (size_t j = 0; j < n; j++)
         {
           uint64_t u = v0 & masks[row_of[b[j]]];
           v0 = (v0 + u) | (v0 - u);
-          if ((j + 1) % BITPARALLEL_CHECK_INTERVAL == 0)
+          if ((j + 1) % SINGLE_WORD_CHECK_INTERVAL == 0)
             {
               size_t lcs = m - (size_t) __builtin_popcountll (v0 & last_mask);
               if (lcs + (n - j - 1) < need)
                 return lcs;
             }
         }
-      v[0] = v0;
-      return current_lcs ();
+      return m - (size_t) __builtin_popcountll (v0 & last_mask);
     }
 
   for (size_t j = 0; j < n; j++)
@@ -139,6 +163,17 @@ lcs_bitparallel (const unsigned char *a, size_t m, const unsigned char *b, size_
         }
     }
   return current_lcs ();
+}
+
+/* The LCS of A (M bytes) and B (N bytes), M <= N, M > 0, when it is at
+   least NEED; otherwise some value below NEED.  */
+size_t
+lcs_bitparallel (const unsigned char *a, size_t m, const unsigned char *b, size_t n,
+                 size_t need)
+{
+  lcs_masks lm;
+  lcs_masks_build (&lm, a, m);
+  return lcs_masks_run (&lm, b, n, need);
 }
 
 /* The LCS of A (M bytes) and B (N bytes) through the greedy shortest-edit
@@ -195,6 +230,26 @@ fuzzy_similarity_length_bound (size_t l1, size_t l2)
   return score_of (std::min (l1, l2), total, 1.0);
 }
 
+/* Sets *K to the smallest LCS whose score is above LOWER_BOUND; false when
+   not even the length bound is.  A bound that is negative or not a number
+   excludes nothing.  */
+static bool
+smallest_winning_lcs (size_t total, size_t shorter, double factor, double lower_bound,
+                      size_t *k)
+{
+  *k = 0;
+  if (!(lower_bound >= 0.0))
+    return true;
+  double estimate = lower_bound * (double) total / (2.0 * factor);
+  size_t n = estimate >= (double) shorter ? shorter : (size_t) estimate;
+  while (n > 0 && score_of (n - 1, total, factor) > lower_bound)
+    n--;
+  while (n <= shorter && !(score_of (n, total, factor) > lower_bound))
+    n++;
+  *k = n;
+  return n <= shorter;
+}
+
 double
 fuzzy_string_similarity (const char *s1, size_t l1, const char *s2, size_t l2,
                          double factor, double lower_bound)
@@ -202,22 +257,9 @@ fuzzy_string_similarity (const char *s1, size_t l1, const char *s2, size_t l2,
   const size_t total = l1 + l2;
   if (total == 0)
     return factor;
-  const size_t shorter = std::min (l1, l2);
-
-  /* K: the smallest LCS whose score is above the lower bound.  A bound that
-     is negative or not a number excludes nothing.  */
-  size_t k = 0;
-  if (lower_bound >= 0.0)
-    {
-      double estimate = lower_bound * (double) total / (2.0 * factor);
-      k = estimate >= (double) shorter ? shorter : (size_t) estimate;
-      while (k > 0 && score_of (k - 1, total, factor) > lower_bound)
-        k--;
-      while (k <= shorter && !(score_of (k, total, factor) > lower_bound))
-        k++;
-      if (k > shorter)
-        return 0.0;
-    }
+  size_t k;
+  if (!smallest_winning_lcs (total, std::min (l1, l2), factor, lower_bound, &k))
+    return 0.0;
 
   const unsigned char *a = reinterpret_cast<const unsigned char *> (s1);
   const unsigned char *b = reinterpret_cast<const unsigned char *> (s2);
@@ -251,15 +293,67 @@ fuzzy_string_similarity (const char *s1, size_t l1, const char *s2, size_t l2,
   return score_of (common + lcs, total, factor);
 }
 
+static double
+context_factor (const char *wanted, const char *candidate)
+{
+  if (wanted == nullptr ? candidate != nullptr
+                        : candidate == nullptr || strcmp (wanted, candidate) != 0)
+    return FUZZY_CONTEXT_MISMATCH_FACTOR;
+  return 1.0;
+}
+
 double
 fuzzy_search_goal_function (const message *mp, const char *msgctxt,
                             const char *msgid, double lower_bound)
 {
-  double factor = 1.0;
-  if (msgctxt == nullptr
-      ? mp->msgctxt != nullptr
-      : mp->msgctxt == nullptr || strcmp (msgctxt, mp->msgctxt) != 0)
-    factor = FUZZY_CONTEXT_MISMATCH_FACTOR;
-  return fuzzy_string_similarity (mp->msgid, strlen (mp->msgid),
-                                  msgid, strlen (msgid), factor, lower_bound);
+  return fuzzy_string_similarity (mp->msgid, strlen (mp->msgid), msgid, strlen (msgid),
+                                  context_factor (msgctxt, mp->msgctxt), lower_bound);
+}
+
+struct fuzzy_query
+{
+  const char *msgctxt;
+  const char *msgid;
+  size_t length;
+  bool prepared;                /* the masks of MSGID are built */
+  lcs_masks masks;
+};
+
+fuzzy_query *
+fuzzy_query_alloc (const char *msgctxt, const char *msgid)
+{
+  fuzzy_query *q = new fuzzy_query;
+  q->msgctxt = msgctxt;
+  q->msgid = msgid;
+  q->length = strlen (msgid);
+  q->prepared = q->length > 0 && q->length <= BITPARALLEL_MAX_BYTES;
+  if (q->prepared)
+    lcs_masks_build (&q->masks, reinterpret_cast<const unsigned char *> (msgid), q->length);
+  return q;
+}
+
+double
+fuzzy_query_score (fuzzy_query *q, const char *msgctxt, const char *msgid,
+                   size_t msgid_length, double lower_bound)
+{
+  double factor = context_factor (q->msgctxt, msgctxt);
+  if (!q->prepared || msgid_length == 0)
+    return fuzzy_string_similarity (msgid, msgid_length, q->msgid, q->length,
+                                    factor, lower_bound);
+  const size_t total = msgid_length + q->length;
+  size_t k;
+  if (!smallest_winning_lcs (total, std::min (msgid_length, q->length), factor,
+                             lower_bound, &k))
+    return 0.0;
+  size_t lcs = lcs_masks_run (&q->masks, reinterpret_cast<const unsigned char *> (msgid),
+                              msgid_length, k);
+  if (lcs < k)
+    return 0.0;
+  return score_of (lcs, total, factor);
+}
+
+void
+fuzzy_query_free (fuzzy_query *q)
+{
+  delete q;
 }

@@ -36,6 +36,18 @@ double fuzzy_string_similarity (const char *s1, size_t l1,
 double fuzzy_search_goal_function (const message *mp, const char *msgctxt,
                                    const char *msgid, double lower_bound);
 
+/* A wanted (context, msgid) prepared for scoring many candidates: the
+   same scores as fuzzy_search_goal_function, computed faster.  A prepared
+   query keeps scratch space, so each thread needs its own; it refers to
+   MSGCTXT and MSGID, which must outlive it.  */
+struct fuzzy_query;
+fuzzy_query *fuzzy_query_alloc (const char *msgctxt, const char *msgid);
+/* The score of a message of context MSGCTXT and msgid MSGID (of
+   MSGID_LENGTH bytes).  */
+double fuzzy_query_score (fuzzy_query *q, const char *msgctxt, const char *msgid,
+                          size_t msgid_length, double lower_bound);
+void fuzzy_query_free (fuzzy_query *q);
+
 /* The upper bound of the score of two strings of byte lengths L1 and L2:
    2·min(L1, L2) / (L1 + L2), 1 for two empty strings.  */
 double fuzzy_similarity_length_bound (size_t l1, size_t l2);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 /* ---------------------------------------------------------------------- */
 /* Character iterators.  Each returns 1 for a byte that does not start a
@@ -419,15 +420,25 @@ is_translated (const message *mp)
 
 } // namespace
 
+struct candidate_info
+{
+  const char *msgid;
+  const char *msgctxt;
+  size_t msgid_length;
+};
+
 struct message_fuzzy_index
 {
   message **message_array;
+  size_t nmessages;
   character_iterator_t char_iterator;
   gram_table four_gram_table;
   unsigned int heuristic_candidates;
   message_list **short_msgid_buckets;
-  /* The byte length of each msgid, for the length bound of the score.  */
-  size_t *msgid_length;
+  /* What scoring needs of each message, side by side so that a search
+     reads the message records only for the result: the msgid with its
+     byte length (for the length bound of the score) and the context.  */
+  candidate_info *info;
 };
 
 message_fuzzy_index *
@@ -438,8 +449,9 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
     xalloc_die ();
   message_fuzzy_index *findex = static_cast<message_fuzzy_index *> (xzalloc (sizeof *findex));
   findex->message_array = mlp->item;
+  findex->nmessages = n;
   findex->char_iterator = charset_character_iterator (canon_charset);
-  findex->msgid_length = static_cast<size_t *> (xnmalloc (n > 0 ? n : 1, sizeof (size_t)));
+  findex->info = static_cast<candidate_info *> (xnmalloc (n > 0 ? n : 1, sizeof (candidate_info)));
 
   /* The table grows as needed; it starts at a few distinct 4-grams per
      message, which real catalogs with their shared vocabulary rarely
@@ -449,7 +461,9 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
   for (size_t i = 0; i < n; i++)
     {
       const message *mp = mlp->item[i];
-      findex->msgid_length[i] = strlen (mp->msgid);
+      findex->info[i].msgid = mp->msgid;
+      findex->info[i].msgctxt = mp->msgctxt;
+      findex->info[i].msgid_length = strlen (mp->msgid);
       if (!is_translated (mp) || mp->msgid[0] == '\0')
         continue;
       for_each_four_gram (mp->msgid, findex->char_iterator,
@@ -480,7 +494,7 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
   for (size_t i = 0; i < n; i++)
     {
       message *mp = mlp->item[i];
-      size_t l = findex->msgid_length[i];
+      size_t l = findex->info[i].msgid_length;
       if (is_translated (mp) && l <= SHORT_MSGID_MAX_BYTES)
         message_list_append (findex->short_msgid_buckets[l], mp);
     }
@@ -498,7 +512,11 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
 }
 
 /* ---------------------------------------------------------------------- */
-/* Candidates of one search.  */
+/* Candidates of one search.  The hits of every position are counted in a
+   per-thread array as large as the message array (reset after each
+   search), which costs one step per position of each index list; the
+   candidates are then ordered by count with a counting sort that keeps
+   ascending positions within a count.  */
 
 struct mult_index
 {
@@ -506,110 +524,77 @@ struct mult_index
   unsigned int count;           /* shared 4-grams */
 };
 
-struct mult_index_list
+namespace
 {
-  mult_index *item;             /* sorted by ascending position */
-  size_t nitems;
-  size_t nitems_max;
-  mult_index *item2;            /* target of the next merge */
-  size_t nitems2_max;
+
+struct search_scratch
+{
+  std::vector<uint32_t> counts;         /* hits by position, all 0 between searches */
+  std::vector<uint32_t> touched;        /* positions with hits, in first-hit order */
+  std::vector<mult_index> by_position;
+  std::vector<mult_index> sorted;
+  std::vector<size_t> bucket_start;
 };
 
-static void
-mult_index_list_init (mult_index_list *accu)
-{
-  accu->item = nullptr;
-  accu->nitems = 0;
-  accu->nitems_max = 0;
-  accu->item2 = nullptr;
-  accu->nitems2_max = 0;
-}
-
-/* Merges the positions of LIST into the candidates: a position in both gets
-   one more hit, a new one enters with one hit.  */
-static void
-mult_index_list_accumulate (mult_index_list *accu, const index_list list)
-{
-  size_t need = xsum (accu->nitems, list[1]);
-  if (need > accu->nitems2_max)
-    {
-      size_t new_max = std::max (need, xsum (2 * accu->nitems2_max, 1));
-      free (accu->item2);
-      accu->item2 = static_cast<mult_index *> (xnmalloc (new_max, sizeof (mult_index)));
-      accu->nitems2_max = new_max;
-    }
-  const mult_index *ptr1 = accu->item;
-  const mult_index *ptr1_end = ptr1 + accu->nitems;
-  const uint32_t *ptr2 = list + 2;
-  const uint32_t *ptr2_end = ptr2 + list[1];
-  mult_index *destptr = accu->item2;
-  while (ptr1 < ptr1_end && ptr2 < ptr2_end)
-    {
-      if (ptr1->index < *ptr2)
-        *destptr++ = *ptr1++;
-      else if (ptr1->index > *ptr2)
-        {
-          destptr->index = *ptr2++;
-          destptr->count = 1;
-          destptr++;
-        }
-      else
-        {
-          destptr->index = ptr1->index;
-          destptr->count = ptr1->count + 1;
-          destptr++, ptr1++, ptr2++;
-        }
-    }
-  while (ptr1 < ptr1_end)
-    *destptr++ = *ptr1++;
-  while (ptr2 < ptr2_end)
-    {
-      destptr->index = *ptr2++;
-      destptr->count = 1;
-      destptr++;
-    }
-
-  std::swap (accu->item, accu->item2);
-  std::swap (accu->nitems_max, accu->nitems2_max);
-  accu->nitems = (size_t) (destptr - accu->item);
-}
+thread_local search_scratch scratch;
 
 /* More hits first, then the earlier position.  */
-static int
-mult_index_compare (const void *p1, const void *p2)
+bool
+mult_index_less (const mult_index &a, const mult_index &b)
 {
-  const mult_index *a = static_cast<const mult_index *> (p1);
-  const mult_index *b = static_cast<const mult_index *> (p2);
-  if (a->count != b->count)
-    return a->count > b->count ? -1 : 1;
-  if (a->index != b->index)
-    return a->index < b->index ? -1 : 1;
-  return 0;
+  if (a.count != b.count)
+    return a.count > b.count;
+  return a.index < b.index;
 }
 
-/* Orders the candidates by mult_index_compare; only the first KEEP need to
-   be in order (the comparison is a total order, so a partial sort gives the
-   same first KEEP as a full one).  */
-static void
-mult_index_list_sort (mult_index_list *accu, size_t keep)
+/* Collects the counted positions into S.SORTED in candidate order, and
+   clears the counts.  */
+void
+collect_candidates (search_scratch &s, size_t n)
 {
-  if (accu->nitems <= 1)
-    return;
-  auto less = [] (const mult_index &a, const mult_index &b) {
-    return mult_index_compare (&a, &b) < 0;
+  s.by_position.clear ();
+  unsigned int max_count = 0;
+  auto take = [&] (uint32_t pos) {
+    unsigned int c = s.counts[pos];
+    s.counts[pos] = 0;
+    s.by_position.push_back (mult_index{ pos, c });
+    if (c > max_count)
+      max_count = c;
   };
-  if (keep < accu->nitems)
-    std::partial_sort (accu->item, accu->item + keep, accu->item + accu->nitems, less);
+  if (s.touched.size () > n / 8)
+    {
+      for (size_t pos = 0; pos < n; pos++)
+        if (s.counts[pos] != 0)
+          take ((uint32_t) pos);
+    }
   else
-    std::sort (accu->item, accu->item + accu->nitems, less);
+    {
+      std::sort (s.touched.begin (), s.touched.end ());
+      for (uint32_t pos : s.touched)
+        take (pos);
+    }
+  s.touched.clear ();
+
+  const size_t ncand = s.by_position.size ();
+  s.sorted.resize (ncand);
+  if (max_count > ncand + 64)
+    {
+      std::copy (s.by_position.begin (), s.by_position.end (), s.sorted.begin ());
+      std::sort (s.sorted.begin (), s.sorted.end (), mult_index_less);
+      return;
+    }
+  /* Counting sort by descending count; stable, so positions stay
+     ascending within a count.  */
+  s.bucket_start.assign ((size_t) max_count + 2, 0);
+  for (const mult_index &m : s.by_position)
+    s.bucket_start[max_count - m.count + 1]++;
+  for (size_t b = 1; b < s.bucket_start.size (); b++)
+    s.bucket_start[b] += s.bucket_start[b - 1];
+  for (const mult_index &m : s.by_position)
+    s.sorted[s.bucket_start[max_count - m.count]++] = m;
 }
 
-static void
-mult_index_list_free (mult_index_list *accu)
-{
-  free (accu->item);
-  free (accu->item2);
-}
+} // namespace
 
 message *
 message_fuzzy_index_search (const message_fuzzy_index *findex,
@@ -618,12 +603,15 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
 {
   message *best_mp = nullptr;
   double best_score = lower_bound;
+  fuzzy_query *query = fuzzy_query_alloc (msgctxt, msgid);
   const size_t query_length = strlen (msgid);
 
-  auto consider = [&] (message *mp, size_t candidate_length) {
+  auto consider = [&] (message *mp, const char *candidate_msgctxt,
+                       const char *candidate_msgid, size_t candidate_length) {
     if (fuzzy_similarity_length_bound (candidate_length, query_length) <= best_score)
       return;
-    double score = fuzzy_search_goal_function (mp, msgctxt, msgid, best_score);
+    double score = fuzzy_query_score (query, candidate_msgctxt, candidate_msgid,
+                                      candidate_length, best_score);
     if (score > best_score)
       {
         best_score = score;
@@ -631,32 +619,46 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
       }
   };
 
-  mult_index_list accu;
-  mult_index_list_init (&accu);
+  search_scratch &s = scratch;
+  const size_t n = findex->nmessages;
+  if (s.counts.size () < n)
+    s.counts.resize (n, 0);
   four_gram_key key;
   size_t nchars = for_each_four_gram (msgid, findex->char_iterator,
                                       [&] (const char *start, size_t length) {
                                         make_key (&key, start, length);
                                         const four_gram_entry *e = table_find (
                                           &findex->four_gram_table, &key, hash_key (&key));
-                                        if (e)
-                                          mult_index_list_accumulate (&accu, e->list);
+                                        if (e == nullptr)
+                                          return;
+                                        const uint32_t *pos = e->list + 2;
+                                        const uint32_t *end = pos + e->list[1];
+                                        for (; pos < end; pos++)
+                                          if (s.counts[*pos]++ == 0)
+                                            s.touched.push_back (*pos);
                                       });
   if (nchars >= 4)
     {
-      size_t count = accu.nitems;
+      collect_candidates (s, n);
+      size_t count = s.sorted.size ();
       if (heuristic && count > findex->heuristic_candidates)
         count = findex->heuristic_candidates;
-      mult_index_list_sort (&accu, count);
+      /* The candidates are scattered in memory: fetch the msgids a few
+         candidates ahead.  */
+      const size_t ahead = 8;
+      for (size_t j = 0; j < count && j < ahead; j++)
+        __builtin_prefetch (findex->info[s.sorted[j].index].msgid);
       for (size_t j = 0; j < count; j++)
         {
-          uint32_t i = accu.item[j].index;
-          consider (findex->message_array[i], findex->msgid_length[i]);
+          if (j + ahead < count)
+            __builtin_prefetch (findex->info[s.sorted[j + ahead].index].msgid);
+          uint32_t i = s.sorted[j].index;
+          const candidate_info &c = findex->info[i];
+          consider (findex->message_array[i], c.msgctxt, c.msgid, c.msgid_length);
         }
-      mult_index_list_free (&accu);
+      fuzzy_query_free (query);
       return best_mp;
     }
-  mult_index_list_free (&accu);
 
   /* Fewer than four characters: the buckets of the byte lengths whose
      score could exceed the threshold.  */
@@ -671,8 +673,9 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
     {
       const message_list *bucket = findex->short_msgid_buckets[l];
       for (size_t j = 0; j < bucket->nitems; j++)
-        consider (bucket->item[j], l);
+        consider (bucket->item[j], bucket->item[j]->msgctxt, bucket->item[j]->msgid, l);
     }
+  fuzzy_query_free (query);
   return best_mp;
 }
 
@@ -687,6 +690,6 @@ message_fuzzy_index_free (message_fuzzy_index *findex)
     if (table->slots[j].length != 0)
       free (table->slots[j].list);
   free (table->slots);
-  free (findex->msgid_length);
+  free (findex->info);
   free (findex);
 }
