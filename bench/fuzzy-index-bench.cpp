@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,10 +73,12 @@ run (const char *title, const message_list *catalog, const std::vector<const cha
     for (unsigned threads : { 1u, 2u, 4u, 8u })
       {
         size_t matches = 0;
+        std::clock_t cpu_start = std::clock ();
         double t = search_all (findex, queries, threads, heuristic, &matches);
-        std::printf ("  search%s, %u thread%s: %.3f s (%zu matches)\n",
+        double cpu = (double) (std::clock () - cpu_start) / CLOCKS_PER_SEC;
+        std::printf ("  search%s, %u thread%s: %.3f s, cpu %.3f s (%zu matches)\n",
                      heuristic ? " with heuristic" : "", threads, threads > 1 ? "s" : "",
-                     t, matches);
+                     t, cpu, matches);
       }
   message_fuzzy_index_free (findex);
 }

@@ -26,10 +26,11 @@ score_of (size_t lcs, size_t total, double factor)
 /* Strings whose shorter side has at most this many bytes go through the
    bit-parallel recurrence.  */
 constexpr size_t BITPARALLEL_MAX_BYTES = 4096;
-/* How often (in bytes of the longer string) the recurrence checks whether
-   the bound is still reachable.  */
+/* How often (in bytes of the second string) the recurrence checks whether
+   the bound is still reachable, for strings of more and of fewer than 129
+   bytes.  */
 constexpr size_t BITPARALLEL_CHECK_INTERVAL = 64;
-constexpr size_t SINGLE_WORD_CHECK_INTERVAL = 16;
+constexpr size_t FEW_WORDS_CHECK_INTERVAL = 16;
 /* Mask rows kept on the stack: the 256 byte values plus the empty row, for
    shorter strings of up to 4 words.  */
 constexpr size_t STACK_MASK_WORDS = 257 * 4;
@@ -128,7 +129,7 @@ lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
         {
           uint64_t u = v0 & masks[row_of[b[j]]];
           v0 = (v0 + u) | (v0 - u);
-          if ((j + 1) % SINGLE_WORD_CHECK_INTERVAL == 0)
+          if ((j + 1) % FEW_WORDS_CHECK_INTERVAL == 0)
             {
               size_t lcs = m - (size_t) __builtin_popcountll (v0 & last_mask);
               if (lcs + (n - j - 1) < need)
@@ -136,6 +137,28 @@ lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
             }
         }
       return m - (size_t) __builtin_popcountll (v0 & last_mask);
+    }
+
+  if (words == 2)
+    {
+      uint64_t v0 = ~(uint64_t) 0, v1 = ~(uint64_t) 0;
+      auto lcs_now = [&] () {
+        return m - (size_t) __builtin_popcountll (v0)
+               - (size_t) __builtin_popcountll (v1 & last_mask);
+      };
+      for (size_t j = 0; j < n; j++)
+        {
+          const uint64_t *row = masks + row_of[b[j]] * 2;
+          uint64_t u0 = v0 & row[0];
+          uint64_t u1 = v1 & row[1];
+          uint64_t sum0 = v0 + u0;
+          uint64_t sum1 = v1 + u1 + (sum0 < v0);
+          v0 = sum0 | (v0 - u0);
+          v1 = sum1 | (v1 - u1);
+          if ((j + 1) % FEW_WORDS_CHECK_INTERVAL == 0 && lcs_now () + (n - j - 1) < need)
+            return lcs_now ();
+        }
+      return lcs_now ();
     }
 
   for (size_t j = 0; j < n; j++)

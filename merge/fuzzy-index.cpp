@@ -514,14 +514,27 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
 /* ---------------------------------------------------------------------- */
 /* Candidates of one search.  The hits of every position are counted in a
    per-thread array as large as the message array (reset after each
-   search), which costs one step per position of each index list; the
-   candidates are then ordered by count with a counting sort that keeps
-   ascending positions within a count.  */
+   search), which costs one step per position of each index list.
+
+   The result is the candidate of the highest score above the lower bound,
+   ties going to the earlier one in candidate order (more hits first, then
+   the earlier position).  With the heuristic only the first candidates in
+   that order are scored, in that order.  Without it, the first few are
+   scored in that order, which usually finds the best score early so that
+   the length bound rules out most of the others; the rest are then scored
+   in position order, which reads the msgids front to back, and replace the
+   best one on a higher score, or on an equal score when they come earlier
+   in candidate order.  */
 
 struct mult_index
 {
   uint32_t index;               /* position in the message array */
   unsigned int count;           /* shared 4-grams */
+  /* Copied here, so that scoring reads them without visiting the
+     scattered per-message records.  */
+  size_t msgid_length;
+  const char *msgid;
+  const char *msgctxt;
 };
 
 namespace
@@ -533,10 +546,17 @@ struct search_scratch
   std::vector<uint32_t> touched;        /* positions with hits, in first-hit order */
   std::vector<mult_index> by_position;
   std::vector<mult_index> sorted;
-  std::vector<size_t> bucket_start;
 };
 
 thread_local search_scratch scratch;
+
+/* Up to this many messages the counts are gathered by scanning them all,
+   which is cheaper than remembering the positions hit.  */
+constexpr size_t DENSE_SCAN_MAX_MESSAGES = 1 << 18;
+
+/* Candidates scored in candidate order before the others, without the
+   heuristic.  */
+constexpr size_t FIRST_ROUND_CANDIDATES = 32;
 
 /* More hits first, then the earlier position.  */
 bool
@@ -547,21 +567,25 @@ mult_index_less (const mult_index &a, const mult_index &b)
   return a.index < b.index;
 }
 
-/* Collects the counted positions into S.SORTED in candidate order, and
-   clears the counts.  */
+/* Collects the counted positions into S.BY_POSITION in ascending order,
+   and clears the counts.  Without the heuristic cut the candidates whose length
+   alone rules them out (a score bound of at most LOWER_BOUND against a
+   query of QUERY_LENGTH bytes) are left out: they would be skipped anyway.
+   With it they stay, since they take part in the cut.  */
 void
-collect_candidates (search_scratch &s, size_t n)
+collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
+                    bool keep_all, size_t query_length, double lower_bound)
 {
   s.by_position.clear ();
-  unsigned int max_count = 0;
   auto take = [&] (uint32_t pos) {
     unsigned int c = s.counts[pos];
     s.counts[pos] = 0;
-    s.by_position.push_back (mult_index{ pos, c });
-    if (c > max_count)
-      max_count = c;
+    const candidate_info &ci = info[pos];
+    if (!keep_all && fuzzy_similarity_length_bound (ci.msgid_length, query_length) <= lower_bound)
+      return;
+    s.by_position.push_back (mult_index{ pos, c, ci.msgid_length, ci.msgid, ci.msgctxt });
   };
-  if (s.touched.size () > n / 8)
+  if (n <= DENSE_SCAN_MAX_MESSAGES || s.touched.size () > n / 8)
     {
       for (size_t pos = 0; pos < n; pos++)
         if (s.counts[pos] != 0)
@@ -575,23 +599,6 @@ collect_candidates (search_scratch &s, size_t n)
     }
   s.touched.clear ();
 
-  const size_t ncand = s.by_position.size ();
-  s.sorted.resize (ncand);
-  if (max_count > ncand + 64)
-    {
-      std::copy (s.by_position.begin (), s.by_position.end (), s.sorted.begin ());
-      std::sort (s.sorted.begin (), s.sorted.end (), mult_index_less);
-      return;
-    }
-  /* Counting sort by descending count; stable, so positions stay
-     ascending within a count.  */
-  s.bucket_start.assign ((size_t) max_count + 2, 0);
-  for (const mult_index &m : s.by_position)
-    s.bucket_start[max_count - m.count + 1]++;
-  for (size_t b = 1; b < s.bucket_start.size (); b++)
-    s.bucket_start[b] += s.bucket_start[b - 1];
-  for (const mult_index &m : s.by_position)
-    s.sorted[s.bucket_start[max_count - m.count]++] = m;
 }
 
 } // namespace
@@ -606,17 +613,19 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   fuzzy_query *query = fuzzy_query_alloc (msgctxt, msgid);
   const size_t query_length = strlen (msgid);
 
+  /* Scores a candidate with LOWER as its bound and makes it the result when
+     it scores above LOWER and not below the best score.  */
   auto consider = [&] (message *mp, const char *candidate_msgctxt,
-                       const char *candidate_msgid, size_t candidate_length) {
-    if (fuzzy_similarity_length_bound (candidate_length, query_length) <= best_score)
-      return;
+                       const char *candidate_msgid, size_t candidate_length, double lower) {
     double score = fuzzy_query_score (query, candidate_msgctxt, candidate_msgid,
-                                      candidate_length, best_score);
-    if (score > best_score)
+                                      candidate_length, lower);
+    if (score > lower && score >= best_score)
       {
         best_score = score;
         best_mp = mp;
+        return true;
       }
+    return false;
   };
 
   search_scratch &s = scratch;
@@ -633,28 +642,54 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
                                           return;
                                         const uint32_t *pos = e->list + 2;
                                         const uint32_t *end = pos + e->list[1];
-                                        for (; pos < end; pos++)
-                                          if (s.counts[*pos]++ == 0)
-                                            s.touched.push_back (*pos);
+                                        uint32_t *counts = s.counts.data ();
+                                        if (n <= DENSE_SCAN_MAX_MESSAGES)
+                                          for (; pos < end; pos++)
+                                            counts[*pos]++;
+                                        else
+                                          for (; pos < end; pos++)
+                                            if (counts[*pos]++ == 0)
+                                              s.touched.push_back (*pos);
                                       });
   if (nchars >= 4)
     {
-      collect_candidates (s, n);
-      size_t count = s.sorted.size ();
-      if (heuristic && count > findex->heuristic_candidates)
-        count = findex->heuristic_candidates;
-      /* The candidates are scattered in memory: fetch the msgids a few
-         candidates ahead.  */
-      const size_t ahead = 8;
-      for (size_t j = 0; j < count && j < ahead; j++)
-        __builtin_prefetch (findex->info[s.sorted[j].index].msgid);
-      for (size_t j = 0; j < count; j++)
+      collect_candidates (s, findex->info, n, heuristic, query_length, lower_bound);
+      std::vector<mult_index> &cand = s.by_position;
+      size_t first_round = heuristic ? findex->heuristic_candidates : FIRST_ROUND_CANDIDATES;
+      first_round = std::min (first_round, cand.size ());
+      s.sorted.resize (first_round);
+      std::partial_sort_copy (cand.begin (), cand.end (), s.sorted.begin (), s.sorted.end (),
+                              mult_index_less);
+      const mult_index *best_m = nullptr;
+      for (const mult_index &m : s.sorted)
+        if (fuzzy_similarity_length_bound (m.msgid_length, query_length) > best_score
+            && consider (findex->message_array[m.index], m.msgctxt, m.msgid, m.msgid_length,
+                         best_score))
+          best_m = &m;
+      if (!heuristic && first_round < cand.size ())
         {
-          if (j + ahead < count)
-            __builtin_prefetch (findex->info[s.sorted[j + ahead].index].msgid);
-          uint32_t i = s.sorted[j].index;
-          const candidate_info &c = findex->info[i];
-          consider (findex->message_array[i], c.msgctxt, c.msgid, c.msgid_length);
+          const mult_index last_scored = s.sorted.back ();
+          mult_index best_copy = {};
+          if (best_m)
+            best_copy = *best_m;
+          const size_t ahead = 8;
+          for (size_t j = 0; j < cand.size (); j++)
+            {
+              if (j + ahead < cand.size ())
+                __builtin_prefetch (cand[j + ahead].msgid);
+              const mult_index &m = cand[j];
+              if (!mult_index_less (last_scored, m))
+                continue;
+              bool earlier = best_mp != nullptr && mult_index_less (m, best_copy);
+              double bound = fuzzy_similarity_length_bound (m.msgid_length, query_length);
+              if (earlier ? bound < best_score : bound <= best_score)
+                continue;
+              /* Just below the best score, a score equal to it is exact.  */
+              double lower = earlier ? std::nextafter (best_score, -HUGE_VAL) : best_score;
+              if (consider (findex->message_array[m.index], m.msgctxt, m.msgid,
+                            m.msgid_length, lower))
+                best_copy = m;
+            }
         }
       fuzzy_query_free (query);
       return best_mp;
@@ -673,7 +708,9 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
     {
       const message_list *bucket = findex->short_msgid_buckets[l];
       for (size_t j = 0; j < bucket->nitems; j++)
-        consider (bucket->item[j], bucket->item[j]->msgctxt, bucket->item[j]->msgid, l);
+        if (fuzzy_similarity_length_bound (l, query_length) > best_score)
+          consider (bucket->item[j], bucket->item[j]->msgctxt, bucket->item[j]->msgid, l,
+                    best_score);
     }
   fuzzy_query_free (query);
   return best_mp;

@@ -202,6 +202,40 @@ TEST (FuzzyIndex, TiesGoToMoreSharedFourGramsThenToTheEarlier)
   EXPECT_EQ (index.search ("abcdefgh", 14.0 / 16), nullptr);
 }
 
+/* The same order holds deep in a long candidate list: first many decoys
+   that share every 4-gram of the query but score lower (16/26: their
+   length still lets them compete), then the tied candidates in the order
+   given.  */
+TEST (FuzzyIndex, TiesAreResolvedTheSameAmongManyCandidates)
+{
+  struct { std::vector<std::string> tied; size_t expected; } cases[] = {
+    /* Equal scores (16/18, reaching the length bound); the second shares
+       more 4-grams.  */
+    { { "abcdXYefgh", "abcdefghXY" }, 1 },
+    { { "abcdefghXY", "abcdXYefgh" }, 0 },
+    /* Equal scores and equal counts: the earlier.  */
+    { { "abcdefgXYZ", "abcdefgZYX" }, 0 },
+    /* A higher score wins whatever the counts.  */
+    { { "abcdXefgh", "abcdefghXYZ" }, 0 },
+  };
+  for (size_t decoys : { 5u, 40u, 300u })
+    for (const auto &c : cases)
+      {
+        test_list list;
+        for (size_t d = 0; d < decoys; d++)
+          {
+            std::string num = std::to_string (d);
+            list.add ("abcdefgh" + std::string (10 - num.size (), '-') + num);
+          }
+        std::vector<message *> tied;
+        for (const std::string &t : c.tied)
+          tied.push_back (list.add (t));
+        index_holder index (list.mlp, "ASCII");
+        EXPECT_EQ (index.search ("abcdefgh"), tied[c.expected])
+          << decoys << " decoys, " << c.tied[0] << " / " << c.tied[1];
+      }
+}
+
 TEST (FuzzyIndex, CharsetDecidesWhatAFourGramIs)
 {
   /* "äöü" is three characters in UTF-8 (not indexed by 4-grams) but six in
