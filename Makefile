@@ -25,6 +25,9 @@ check-asan: asan
 
 check: check-normal check-asan
 
+demo: build
+	sh examples/run-demo.sh $(BUILD)
+
 install: build
 	cmake --install $(BUILD)
 

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 const char *const format_language[NFORMATS] = {
   "c", "objc", "sh", "python", "python-brace", "lisp", "quillisp", "librep",
@@ -130,33 +128,102 @@ message_copy (const message *mp)
   return r;
 }
 
-/* The index key: the context, an EOT byte, the msgid; without context, a
-   leading byte that no context can start the key with.  */
-static std::string
-index_key (const char *msgctxt, const char *msgid)
+/* The index: an open-addressing table of (hash, message) slots keyed by
+   the message's own context and msgid, so that indexing copies no
+   strings.  Capacity is a power of two, at most half full.  */
+struct index_slot
 {
-  std::string key;
-  if (msgctxt)
-    {
-      key.append (msgctxt);
-      key.push_back ('\004');
-    }
-  else
-    key.push_back ('\001');
-  key.append (msgid);
-  return key;
-}
+  size_t hash;
+  message *mp;                  /* none: empty */
+};
 
 struct message_list_index
 {
-  std::unordered_map<std::string, message *> map;
+  index_slot *slots = nullptr;
+  size_t capacity = 0;          /* 0 or a power of two */
+  size_t count = 0;
+  ~message_list_index () { free (slots); }
 };
+
+static size_t
+key_hash (const char *msgctxt, const char *msgid)
+{
+  /* FNV-1a over the context (with a marker for its absence) and msgid.  */
+  size_t h = (size_t) 14695981039346656037ULL;
+  auto mix = [&h] (unsigned char c) { h = (h ^ c) * (size_t) 1099511628211ULL; };
+  if (msgctxt)
+    {
+      for (const char *p = msgctxt; *p; p++)
+        mix ((unsigned char) *p);
+      mix (4);
+    }
+  else
+    mix (1);
+  for (const char *p = msgid; *p; p++)
+    mix ((unsigned char) *p);
+  return h;
+}
+
+static bool
+key_equal (const message *mp, const char *msgctxt, const char *msgid)
+{
+  if (msgctxt == nullptr ? mp->msgctxt != nullptr
+                         : mp->msgctxt == nullptr || strcmp (msgctxt, mp->msgctxt) != 0)
+    return false;
+  return strcmp (msgid, mp->msgid) == 0;
+}
+
+static void
+index_reserve (message_list_index *index, size_t n)
+{
+  size_t want = 16;
+  while (want < 2 * n)
+    want *= 2;
+  if (want <= index->capacity)
+    return;
+  index_slot *old = index->slots;
+  size_t old_capacity = index->capacity;
+  index->slots = static_cast<index_slot *> (xcalloc (want, sizeof (index_slot)));
+  index->capacity = want;
+  for (size_t i = 0; i < old_capacity; i++)
+    if (old[i].mp != nullptr)
+      {
+        size_t j = old[i].hash & (want - 1);
+        while (index->slots[j].mp != nullptr)
+          j = (j + 1) & (want - 1);
+        index->slots[j] = old[i];
+      }
+  free (old);
+}
+
+static message *
+index_find (const message_list_index *index, const char *msgctxt, const char *msgid)
+{
+  if (index->capacity == 0)
+    return nullptr;
+  size_t h = key_hash (msgctxt, msgid);
+  for (size_t j = h & (index->capacity - 1); index->slots[j].mp != nullptr;
+       j = (j + 1) & (index->capacity - 1))
+    if (index->slots[j].hash == h && key_equal (index->slots[j].mp, msgctxt, msgid))
+      return index->slots[j].mp;
+  return nullptr;
+}
 
 /* Indexes MP; returns false when the key is already taken.  */
 static bool
 index_insert (message_list *mlp, message *mp)
 {
-  return mlp->index->map.emplace (index_key (mp->msgctxt, mp->msgid), mp).second;
+  message_list_index *index = mlp->index;
+  index_reserve (index, index->count + 1);
+  size_t h = key_hash (mp->msgctxt, mp->msgid);
+  size_t j = h & (index->capacity - 1);
+  for (; index->slots[j].mp != nullptr; j = (j + 1) & (index->capacity - 1))
+    if (index->slots[j].hash == h && key_equal (index->slots[j].mp, mp->msgctxt, mp->msgid))
+      return false;
+  index->slots[j].hash = h;
+  index->slots[j].mp = mp;
+  index->count++;
+  return true;
 }
 
 message_list *
@@ -250,8 +317,9 @@ message_list_msgids_changed (message_list *mlp)
 {
   if (mlp->index == nullptr)
     return false;
-  mlp->index->map.clear ();
-  mlp->index->map.reserve (mlp->nitems);
+  delete mlp->index;
+  mlp->index = new message_list_index;
+  index_reserve (mlp->index, mlp->nitems);
   bool collision = false;
   for (size_t j = 0; j < mlp->nitems; j++)
     if (!index_insert (mlp, mlp->item[j]))
@@ -264,8 +332,7 @@ message_list_search (message_list *mlp, const char *msgctxt, const char *msgid)
 {
   if (mlp->index)
     {
-      auto it = mlp->index->map.find (index_key (msgctxt, msgid));
-      return it == mlp->index->map.end () ? nullptr : it->second;
+      return index_find (mlp->index, msgctxt, msgid);
     }
   for (size_t j = 0; j < mlp->nitems; j++)
     {

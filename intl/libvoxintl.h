@@ -1,10 +1,24 @@
 /* The message-catalog runtime: translation lookups in binary catalogs.
-   These functions have C++ linkage, so that they never shadow, and are
-   never shadowed by, the C library's functions of similar names.  */
+   A lookup uses the locale of its category (LC_MESSAGES for the short
+   forms): none in the C and POSIX locales; otherwise the languages of the
+   LANGUAGE variable (a colon-separated list) or else the locale's name,
+   each tried from its full name ll_CC.codeset@modifier down to ll, in
+   DIR/NAME/CATEGORY/DOMAIN.mo.  Translations come back in the codeset
+   bound to the domain, or else in the locale's charset.  Returned strings
+   stay valid until the program ends.
+   Everything lives in namespace voxintl, with C++ linkage, so that it
+   never shadows, and is never shadowed by, the C library's functions of
+   similar names (which the C++ library's <locale> declares).  The lookup
+   functions, whose names are our own, are also brought into the global
+   namespace; textdomain, bindtextdomain and bind_textdomain_codeset must
+   be called qualified, voxintl::textdomain, since the C library has
+   functions of those very names.  */
 #ifndef VOX_INTL_LIBVOXINTL_H
 #define VOX_INTL_LIBVOXINTL_H
 
 #include <clocale>
+
+namespace voxintl {
 
 const char *voxlate (const char *msgid);
 const char *dvoxlate (const char *domainname, const char *msgid);
@@ -14,6 +28,19 @@ const char *dnvoxlate (const char *domainname, const char *msgid1,
                        const char *msgid2, unsigned long n);
 const char *dcnvoxlate (const char *domainname, const char *msgid1,
                         const char *msgid2, unsigned long n, int category);
+
+/* Lookups with a context: the key is MSGCTXT, the byte 0x04, then MSGID.
+   Without a translation they return MSGID (or MSGID1/MSGID2 by N).  */
+const char *pvoxlate (const char *msgctxt, const char *msgid);
+const char *dpvoxlate (const char *domainname, const char *msgctxt, const char *msgid);
+const char *dcpvoxlate (const char *domainname, const char *msgctxt, const char *msgid,
+                        int category);
+const char *npvoxlate (const char *msgctxt, const char *msgid1, const char *msgid2,
+                       unsigned long n);
+const char *dnpvoxlate (const char *domainname, const char *msgctxt, const char *msgid1,
+                        const char *msgid2, unsigned long n);
+const char *dcnpvoxlate (const char *domainname, const char *msgctxt, const char *msgid1,
+                         const char *msgid2, unsigned long n, int category);
 
 /* Sets the default text domain (none: query it); returns the current one.  */
 const char *textdomain (const char *domainname);
@@ -27,5 +54,22 @@ const char *bind_textdomain_codeset (const char *domainname, const char *codeset
 bool voxlate_threads_in_use ();
 /* Tells the probe that threads are (or are no longer) running.  */
 void voxlate_set_threads_in_use (bool in_use);
+
+}
+
+using voxintl::voxlate;
+using voxintl::dvoxlate;
+using voxintl::dcvoxlate;
+using voxintl::nvoxlate;
+using voxintl::dnvoxlate;
+using voxintl::dcnvoxlate;
+using voxintl::pvoxlate;
+using voxintl::dpvoxlate;
+using voxintl::dcpvoxlate;
+using voxintl::npvoxlate;
+using voxintl::dnpvoxlate;
+using voxintl::dcnpvoxlate;
+using voxintl::voxlate_threads_in_use;
+using voxintl::voxlate_set_threads_in_use;
 
 #endif

@@ -16,10 +16,10 @@ program_startup (const char *argv0, const program_setup &setup)
   if (setup.progname_hook)
     rpl_error_print_progname = maybe_print_progname;
   setlocale (LC_ALL, "");
-  bindtextdomain (setup.text_domain, locale_directory ());
+  voxintl::bindtextdomain (setup.text_domain, locale_directory ());
   if (setup.bind_tarnel)
-    bindtextdomain (TARNEL_TEXTDOMAIN, locale_directory ());
-  textdomain (setup.text_domain);
+    voxintl::bindtextdomain (TARNEL_TEXTDOMAIN, locale_directory ());
+  voxintl::textdomain (setup.text_domain);
   atexit (close_stdout);
 }
 

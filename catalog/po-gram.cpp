@@ -1,0 +1,361 @@
+/* The PO grammar: entries, comments and domain directives, built from the
+   lexer's tokens and handed to the reader in file order.
+
+     entry := [previous ids] [msgctxt STRING+] msgid STRING+
+              ( msgstr STRING+
+              | msgid_plural STRING+ ( msgstr[N] STRING+ )+ )
+
+   An error drops the entry it occurs in (or, for a wrong plural index,
+   only reports) and parsing goes on with the next token that can start
+   something.  */
+#include "catalog/po-lex.h"
+#include "catalog/read-catalog-abstract.h"
+#include "catalog/xerror.h"
+#include "support/nls.h"
+#include "support/xalloc.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct parser
+{
+  catalog_reader *reader;
+  const char *file_name;        /* logical */
+  po_token tok;
+  bool recovering;              /* after an error: strays are not reported again */
+  bool header_seen;
+  bool mixed_reported;          /* "#~" mismatch already reported in this entry */
+};
+
+void
+advance (parser &ps)
+{
+  po_lex (&ps.tok);
+}
+
+void
+error_at (parser &ps, size_t line, const char *text)
+{
+  filepos pos = { ps.file_name, line };
+  po_gram_error_at_line (&pos, "%s", text);
+  ps.recovering = true;
+}
+
+/* A line of an entry that is obsolete when the entry is not, or the
+   reverse; reported once per entry.  */
+void
+check_obsolete (parser &ps, bool obsolete)
+{
+  if (ps.tok.obsolete != obsolete && !ps.mixed_reported)
+    {
+      error_at (ps, ps.tok.line, _("inconsistent use of #~"));
+      ps.mixed_reported = true;
+    }
+}
+
+char *
+dup_text (const std::string &s)
+{
+  char *r = static_cast<char *> (xmalloc (s.size () + 1));
+  memcpy (r, s.data (), s.size ());
+  r[s.size ()] = '\0';
+  return r;
+}
+
+/* One or more strings of the same kind of line (previous or not) into
+   OUT; false when there is none.  OBSOLETE is the entry's state; a string
+   on a line that differs is an error.  */
+bool
+collect_strings (parser &ps, std::string &out, bool previous, bool obsolete)
+{
+  out.clear ();
+  bool any = false;
+  while (ps.tok.kind == po_tok_string && ps.tok.previous == previous)
+    {
+      check_obsolete (ps, obsolete);
+      if (!any)
+        out.swap (ps.tok.text);
+      else
+        out.append (ps.tok.text);
+      any = true;
+      advance (ps);
+    }
+  return any;
+}
+
+struct entry
+{
+  char *prev_msgctxt = nullptr;
+  char *prev_msgid = nullptr;
+  char *prev_msgid_plural = nullptr;
+  char *msgctxt = nullptr;
+  char *msgid = nullptr;
+  char *msgid_plural = nullptr;
+  std::string msgstr;
+  filepos msgid_pos {};
+  filepos msgstr_pos {};
+
+  void release ()
+  {
+    free (prev_msgctxt);
+    free (prev_msgid);
+    free (prev_msgid_plural);
+    free (msgctxt);
+    free (msgid);
+    free (msgid_plural);
+    prev_msgctxt = prev_msgid = prev_msgid_plural = msgctxt = msgid = msgid_plural = nullptr;
+  }
+};
+
+std::string scratch;
+
+/* Parses an entry starting at a msgctxt or msgid token (previous or
+   not).  */
+void
+parse_entry (parser &ps)
+{
+  entry e;
+  bool obsolete = ps.tok.obsolete;
+  ps.mixed_reported = false;
+
+  /* Previous ids: "#| msgctxt", "#| msgid", "#| msgid_plural".  */
+  while (ps.tok.previous
+         && (ps.tok.kind == po_tok_msgctxt || ps.tok.kind == po_tok_msgid
+             || ps.tok.kind == po_tok_msgid_plural))
+    {
+      po_token_kind kind = ps.tok.kind;
+      size_t line = ps.tok.line;
+      check_obsolete (ps, obsolete);
+      advance (ps);
+      if (!collect_strings (ps, scratch, true, obsolete))
+        {
+          error_at (ps, line, _("missing string after keyword"));
+          e.release ();
+          return;
+        }
+      char **slot = kind == po_tok_msgctxt ? &e.prev_msgctxt
+                    : kind == po_tok_msgid ? &e.prev_msgid : &e.prev_msgid_plural;
+      if (*slot != nullptr)
+        {
+          error_at (ps, line, _("duplicate previous id"));
+          free (*slot);
+        }
+      *slot = dup_text (scratch);
+    }
+
+  if (ps.tok.kind == po_tok_msgctxt && !ps.tok.previous)
+    {
+      size_t line = ps.tok.line;
+      check_obsolete (ps, obsolete);
+      advance (ps);
+      if (!collect_strings (ps, scratch, false, obsolete))
+        {
+          error_at (ps, line, _("missing string after keyword"));
+          e.release ();
+          return;
+        }
+      e.msgctxt = dup_text (scratch);
+    }
+
+  if (ps.tok.kind != po_tok_msgid || ps.tok.previous)
+    {
+      error_at (ps, ps.tok.line, _("missing 'msgid' section"));
+      e.release ();
+      return;
+    }
+  e.msgid_pos = { ps.file_name, ps.tok.line };
+  check_obsolete (ps, obsolete);
+  advance (ps);
+  if (!collect_strings (ps, scratch, false, obsolete))
+    {
+      error_at (ps, e.msgid_pos.line_number, _("missing string after keyword"));
+      e.release ();
+      return;
+    }
+  e.msgid = dup_text (scratch);
+
+  if (ps.tok.kind == po_tok_msgid_plural && !ps.tok.previous)
+    {
+      size_t line = ps.tok.line;
+      check_obsolete (ps, obsolete);
+      advance (ps);
+      if (!collect_strings (ps, scratch, false, obsolete))
+        {
+          error_at (ps, line, _("missing string after keyword"));
+          e.release ();
+          return;
+        }
+      e.msgid_plural = dup_text (scratch);
+      if (ps.tok.kind != po_tok_msgstr_index)
+        {
+          error_at (ps, ps.tok.kind == po_tok_msgstr ? ps.tok.line : line,
+                    ps.tok.kind == po_tok_msgstr
+                    ? _("a plural entry needs 'msgstr[N]' forms, not 'msgstr'")
+                    : _("missing 'msgstr[0]' section"));
+          e.release ();
+          return;
+        }
+      e.msgstr.clear ();
+      unsigned long expected = 0;
+      while (ps.tok.kind == po_tok_msgstr_index)
+        {
+          size_t line = ps.tok.line;
+          if (expected == 0)
+            e.msgstr_pos = { ps.file_name, line };
+          if (ps.tok.index != expected)
+            {
+              error_at (ps, line, expected == 0 ? _("first plural form has nonzero index")
+                                                : _("plural form has wrong index"));
+            }
+          check_obsolete (ps, obsolete);
+          advance (ps);
+          if (!collect_strings (ps, scratch, false, obsolete))
+            {
+              error_at (ps, line, _("missing string after keyword"));
+              e.release ();
+              return;
+            }
+          e.msgstr.append (scratch);
+          e.msgstr.push_back ('\0');
+          expected++;
+        }
+    }
+  else if (ps.tok.kind == po_tok_msgstr)
+    {
+      size_t line = ps.tok.line;
+      e.msgstr_pos = { ps.file_name, line };
+      check_obsolete (ps, obsolete);
+      advance (ps);
+      if (!collect_strings (ps, scratch, false, obsolete))
+        {
+          error_at (ps, line, _("missing string after keyword"));
+          e.release ();
+          return;
+        }
+      e.msgstr.assign (scratch);
+      e.msgstr.push_back ('\0');
+    }
+  else if (ps.tok.kind == po_tok_msgstr_index)
+    {
+      error_at (ps, ps.tok.line, _("missing 'msgid_plural' section"));
+      e.release ();
+      /* Skip the forms that belong to the dropped entry.  */
+      while (ps.tok.kind == po_tok_msgstr_index || ps.tok.kind == po_tok_string)
+        advance (ps);
+      return;
+    }
+  else
+    {
+      error_at (ps, ps.tok.kind == po_tok_eof ? e.msgid_pos.line_number : ps.tok.line,
+                _("missing 'msgstr' section"));
+      e.release ();
+      return;
+    }
+
+  if (obsolete && !po_lex_obsolete_entries_passed ())
+    {
+      e.release ();
+      return;
+    }
+  if (e.msgctxt == nullptr && e.msgid[0] == '\0' && !obsolete)
+    {
+      /* The header: later strings are in its charset.  */
+      po_lex_charset_set (e.msgstr.c_str (), ps.file_name);
+      ps.header_seen = true;
+    }
+  ps.recovering = false;
+  size_t msgstr_len = e.msgstr.size ();
+  char *msgstr = static_cast<char *> (xmalloc (msgstr_len));
+  memcpy (msgstr, e.msgstr.data (), msgstr_len);
+  catalog_reader_seen_message (ps.reader, e.msgctxt, e.msgid, &e.msgid_pos, e.msgid_plural,
+                               msgstr, msgstr_len, &e.msgstr_pos, e.prev_msgctxt,
+                               e.prev_msgid, e.prev_msgid_plural, false, obsolete);
+}
+
+void
+parse_domain (parser &ps)
+{
+  size_t line = ps.tok.line;
+  advance (ps);
+  if ((ps.tok.kind == po_tok_string || ps.tok.kind == po_tok_name) && ps.tok.line == line)
+    {
+      char *name = dup_text (ps.tok.text);
+      advance (ps);
+      ps.recovering = false;
+      gram_pos.line_number = line;
+      catalog_reader_seen_domain (ps.reader, name);
+      return;
+    }
+  error_at (ps, line, _("missing domain name after 'domain'"));
+}
+
+void
+po_parse (catalog_reader *reader, FILE *fp, const char *real_filename,
+          const char *logical_filename)
+{
+  parser ps;
+  ps.reader = reader;
+  po_lex_start (fp, real_filename, logical_filename);
+  ps.file_name = gram_pos.file_name;
+  ps.recovering = false;
+  ps.header_seen = false;
+  advance (ps);
+  while (ps.tok.kind != po_tok_eof)
+    switch (ps.tok.kind)
+      {
+      case po_tok_comment:
+        catalog_reader_seen_generic_comment (reader, ps.tok.text.c_str ());
+        advance (ps);
+        break;
+      case po_tok_domain:
+        parse_domain (ps);
+        break;
+      case po_tok_msgctxt:
+      case po_tok_msgid:
+        parse_entry (ps);
+        break;
+      case po_tok_msgid_plural:
+        if (ps.tok.previous)
+          {
+            parse_entry (ps);
+            break;
+          }
+        [[fallthrough]];
+      case po_tok_msgstr:
+      case po_tok_msgstr_index:
+      case po_tok_string:
+      case po_tok_name:
+        if (!ps.recovering)
+          {
+            if (ps.tok.kind == po_tok_name)
+              {
+                char *text = xasprintf (_("keyword \"%s\" unknown"), ps.tok.text.c_str ());
+                error_at (ps, ps.tok.line, text);
+                free (text);
+              }
+            else
+              error_at (ps, ps.tok.line, _("syntax error"));
+          }
+        advance (ps);
+        break;
+      case po_tok_error:
+        ps.recovering = true;
+        advance (ps);
+        break;
+      case po_tok_eof:
+        break;
+      }
+  size_t line;
+  if (!ps.header_seen && po_lex_saw_undeclared_nonascii (&line))
+    po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true,
+               _("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
+                 "They are taken as they are; converting them will not work.\n"));
+  po_lex_end ();
+}
+
+} // namespace
+
+const catalog_input_format input_format_po = { po_parse, false };

@@ -1,0 +1,34 @@
+/* Pieces of the PO writer shared with the other syntaxes' writers.  */
+#ifndef VOX_CATALOG_WRITE_PO_H
+#define VOX_CATALOG_WRITE_PO_H
+
+#include "catalog/message.h"
+
+#include <cstdio>
+#include <string>
+
+enum { PAGE_WIDTH_DEFAULT = 79 };
+
+/* Buffered output onto a stream; flush writes what is pending.  */
+struct po_out
+{
+  FILE *fp = nullptr;
+  std::string buf;
+  void put (const char *s);
+  void put (const char *s, size_t n);
+  void flush ();
+};
+
+/* Writes LINE_PREFIX NAME "VALUE" (VALUE_LEN bytes in CHARSET, a
+   canonical name or none), wrapped unless WRAP is wrap_no or wrapping is
+   off.  C_FORMAT keeps C format directives on one line.  */
+void po_wrap (po_out &out, const char *line_prefix, const char *name,
+              const char *value, size_t value_len, wrap_status wrap,
+              const char *charset, bool c_format);
+
+void po_print_comment (po_out &out, const message *mp);
+void po_print_comment_dot (po_out &out, const message *mp);
+void po_print_comment_filepos (po_out &out, const message *mp, bool uniforum, size_t width);
+void po_print_comment_flags (po_out &out, const message *mp, bool debug);
+
+#endif

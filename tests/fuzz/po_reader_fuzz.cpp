@@ -1,0 +1,44 @@
+/* libFuzzer target for the PO reader: any bytes must give a catalog or
+   diagnostics, never a crash, a hang or an out-of-bounds access.  Errors
+   are recorded silently; the "found N fatal errors" report does not end
+   the process.  */
+#include "catalog/read-catalog.h"
+#include "catalog/write-catalog.h"
+#include "catalog/xerror.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+static void
+quiet (int, const message *, const char *, size_t, size_t, int, const char *)
+{
+}
+
+static void
+quiet2 (int, const message *, const char *, size_t, size_t, int, const char *,
+        const message *, const char *, size_t, size_t, int, const char *)
+{
+}
+
+extern "C" int
+LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
+{
+  po_xerror = quiet;
+  po_xerror2 = quiet2;
+  gram_max_allowed_errors = (unsigned int) -1;
+  FILE *fp = fmemopen (const_cast<uint8_t *> (data), size, "r");
+  if (fp == nullptr)
+    return 0;
+  msgdomain_list *mdlp = read_catalog_stream (fp, "fuzz.po", "fuzz.po", &input_format_po);
+  fclose (fp);
+  /* What was read can be written.  */
+  FILE *out = fopen ("/dev/null", "w");
+  output_format_po.print (mdlp, out, 79, false);
+  fclose (out);
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    msgdomain_free (mdlp->item[k]);
+  free (mdlp->item);
+  free (mdlp);
+  return 0;
+}
