@@ -1,13 +1,15 @@
 /* Times the fuzzy message index: building it and searching it, on a real
    catalog pair (git.it.po searched with the msgids of git.pot that it lacks)
    and on a generated 50,000-message catalog, with 1 to 8 threads sharing
-   one index.  Usage: fuzzy-index-bench [CORPUS-DIR [QUERIES]]: QUERIES (default 15000)
+   one index.  Usage: bench_fuzzy_index [CORPUS-DIR [QUERIES]]: QUERIES (default 15000)
    generated queries, two thirds edited msgids and one third new ones.  */
 #include "merge/fuzzy-index.h"
 
 #include "catalog/fuzzy-score.h"
 #include "support/xalloc.h"
-#include "tests/unit/merge_index/corpus-po.h"
+#include "catalog/po-charset.h"
+#include "catalog/read-catalog-abstract.h"
+#include "catalog/read-catalog.h"
 
 #include <atomic>
 #include <chrono>
@@ -123,18 +125,17 @@ int
 main (int argc, char **argv)
 {
   std::string dir = argc > 1 ? argv[1] : VOX_CORPUS_DIR;
-  message_list *def = corpus_po::read ((dir + "/po/git.it.po").c_str ());
-  message_list *ref = corpus_po::read ((dir + "/pot/git.pot").c_str ());
-  if (def == nullptr || ref == nullptr)
-    {
-      std::fprintf (stderr, "fuzzy-index-bench: cannot read the corpus in %s\n", dir.c_str ());
-      return 1;
-    }
+  auto start = std::chrono::steady_clock::now ();
+  message_list *def = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po)
+                        ->item[0]->messages;
+  message_list *ref = read_catalog_file ((dir + "/pot/git.pot").c_str (), &input_format_po)
+                        ->item[0]->messages;
+  std::printf ("reading both catalogs: %.3f s\n", seconds_since (start));
   std::vector<const char *> queries;
   for (size_t j = 0; j < ref->nitems; j++)
     if (message_list_search (def, ref->item[j]->msgctxt, ref->item[j]->msgid) == nullptr)
       queries.push_back (ref->item[j]->msgid);
-  run ("git.it.po searched with git.pot", def, queries, "UTF-8");
+  run ("git.it.po searched with git.pot", def, queries, po_charset_utf8);
 
   /* A generated catalog of 50,000 messages of 1 to 20 words; the queries
      are 20% of them edited by one word and 10% new ones.  */
@@ -171,10 +172,8 @@ main (int argc, char **argv)
   std::vector<const char *> big_queries;
   for (const std::string &q : query_text)
     big_queries.push_back (q.c_str ());
-  run ("generated catalog", big, big_queries, "UTF-8");
+  run ("generated catalog", big, big_queries, po_charset_utf8);
 
   message_list_free (big, 0);
-  message_list_free (def, 0);
-  message_list_free (ref, 0);
   return 0;
 }

@@ -12,7 +12,7 @@
 #include "merge/fuzzy-index.h"
 
 #include "catalog/fuzzy-score.h"
-#include "support/c-strcase.h"
+#include "catalog/po-charset.h"
 #include "support/xalloc.h"
 
 #include <algorithm>
@@ -20,161 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-/* ---------------------------------------------------------------------- */
-/* Character iterators.  Each returns 1 for a byte that does not start a
-   complete character, so that a malformed string is still walked to its
-   end and never past its NUL.  */
-
-namespace
-{
-
-size_t
-char_iterator_single_byte (const char *)
-{
-  return 1;
-}
-
-inline bool
-is_trail (unsigned char c, unsigned char lo, unsigned char hi)
-{
-  return c >= lo && c <= hi;
-}
-
-size_t
-char_iterator_utf8 (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  unsigned char c = u[0];
-  if (c < 0xC2)
-    return 1;
-  if (c < 0xE0)
-    return is_trail (u[1], 0x80, 0xBF) ? 2 : 1;
-  if (c < 0xF0)
-    {
-      unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
-      unsigned char hi = c == 0xED ? 0x9F : 0xBF;
-      return is_trail (u[1], lo, hi) && is_trail (u[2], 0x80, 0xBF) ? 3 : 1;
-    }
-  if (c < 0xF5)
-    {
-      unsigned char lo = c == 0xF0 ? 0x90 : 0x80;
-      unsigned char hi = c == 0xF4 ? 0x8F : 0xBF;
-      return (is_trail (u[1], lo, hi) && is_trail (u[2], 0x80, 0xBF)
-              && is_trail (u[3], 0x80, 0xBF))
-             ? 4 : 1;
-    }
-  return 1;
-}
-
-/* EUC-KR, EUC-CN (GB2312): two bytes A1..FE.  */
-size_t
-char_iterator_euc (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  if (is_trail (u[0], 0xA1, 0xFE) && is_trail (u[1], 0xA1, 0xFE))
-    return 2;
-  return 1;
-}
-
-/* EUC-JP: adds the single shift 8E (one kana byte) and 8F (two bytes).  */
-size_t
-char_iterator_euc_jp (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  if (u[0] == 0x8E)
-    return is_trail (u[1], 0xA1, 0xDF) ? 2 : 1;
-  if (u[0] == 0x8F)
-    return is_trail (u[1], 0xA1, 0xFE) && is_trail (u[2], 0xA1, 0xFE) ? 3 : 1;
-  return char_iterator_euc (s);
-}
-
-/* EUC-TW: adds the single shift 8E followed by a plane byte and two bytes.  */
-size_t
-char_iterator_euc_tw (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  if (u[0] == 0x8E)
-    return (is_trail (u[1], 0xA1, 0xB0) && is_trail (u[2], 0xA1, 0xFE)
-            && is_trail (u[3], 0xA1, 0xFE))
-           ? 4 : 1;
-  return char_iterator_euc (s);
-}
-
-/* BIG5, BIG5-HKSCS, GBK, CP949, JOHAB: a lead byte 81..FE and a trail byte
-   40..FE.  */
-size_t
-char_iterator_dbcs (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  if (is_trail (u[0], 0x81, 0xFE) && is_trail (u[1], 0x40, 0xFE))
-    return 2;
-  return 1;
-}
-
-/* GB18030: two-byte characters as in GBK, four-byte ones with digits in the
-   second and fourth byte.  */
-size_t
-char_iterator_gb18030 (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  if (is_trail (u[0], 0x81, 0xFE))
-    {
-      if (is_trail (u[1], 0x30, 0x39))
-        return is_trail (u[2], 0x81, 0xFE) && is_trail (u[3], 0x30, 0x39) ? 4 : 1;
-      if (is_trail (u[1], 0x40, 0xFE) && u[1] != 0x7F)
-        return 2;
-    }
-  return 1;
-}
-
-/* SHIFT_JIS: lead bytes 81..9F and E0..FC; A1..DF are single-byte kana.  */
-size_t
-char_iterator_shift_jis (const char *s)
-{
-  const unsigned char *u = reinterpret_cast<const unsigned char *> (s);
-  if ((is_trail (u[0], 0x81, 0x9F) || is_trail (u[0], 0xE0, 0xFC))
-      && is_trail (u[1], 0x40, 0xFC) && u[1] != 0x7F)
-    return 2;
-  return 1;
-}
-
-struct charset_iterator_entry
-{
-  const char *name;
-  character_iterator_t iterator;
-};
-
-const charset_iterator_entry charset_iterators[] = {
-  { "UTF-8", char_iterator_utf8 },
-  { "EUC-JP", char_iterator_euc_jp },
-  { "EUC-KR", char_iterator_euc },
-  { "EUC-CN", char_iterator_euc },
-  { "GB2312", char_iterator_euc },
-  { "EUC-TW", char_iterator_euc_tw },
-  { "BIG5", char_iterator_dbcs },
-  { "BIG5-HKSCS", char_iterator_dbcs },
-  { "GBK", char_iterator_dbcs },
-  { "CP936", char_iterator_dbcs },
-  { "CP949", char_iterator_dbcs },
-  { "CP950", char_iterator_dbcs },
-  { "JOHAB", char_iterator_dbcs },
-  { "GB18030", char_iterator_gb18030 },
-  { "SHIFT_JIS", char_iterator_shift_jis },
-  { "CP932", char_iterator_shift_jis },
-};
-
-} // namespace
-
-character_iterator_t
-charset_character_iterator (const char *canon_charset)
-{
-  if (canon_charset != nullptr)
-    for (const charset_iterator_entry &e : charset_iterators)
-      if (c_strcasecmp (canon_charset, e.name) == 0)
-        return e.iterator;
-  return char_iterator_single_byte;
-}
 
 /* ---------------------------------------------------------------------- */
 /* Index lists.  */
@@ -246,10 +91,13 @@ add_index (index_list list, uint32_t position)
 
 /* ---------------------------------------------------------------------- */
 /* The 4-gram table: open addressing with linear probing, keyed by the
-   bytes of four characters (at most 16, kept in two words).  */
+   bytes of four characters (at most 16, since no character of a catalog
+   charset is longer than 4 bytes; kept in two words).  */
 
 namespace
 {
+
+constexpr size_t FOUR_GRAM_MAX_BYTES = 16;
 
 struct four_gram_key
 {
@@ -383,7 +231,9 @@ table_add (gram_table *table, const four_gram_key *key, uint32_t position)
 
 /* Calls VISIT with the byte range of every window of four consecutive
    characters of MSGID, first to last; returns the number of characters
-   when it is below four (no window), else 4.  */
+   when it is below four (no window), else 4.  A window longer than a key
+   (which no charset's iterator produces) is passed over, at building and
+   searching alike.  */
 template <typename Visit>
 size_t
 for_each_four_gram (const char *msgid, character_iterator_t iterator, Visit visit)
@@ -400,7 +250,8 @@ for_each_four_gram (const char *msgid, character_iterator_t iterator, Visit visi
   const char *start = msgid;
   for (;;)
     {
-      visit (start, (size_t) (end[3] - start));
+      if (end[3] - start <= (ptrdiff_t) FOUR_GRAM_MAX_BYTES)
+        visit (start, (size_t) (end[3] - start));
       if (*p == '\0')
         return 4;
       start = end[0];
@@ -450,7 +301,7 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
   message_fuzzy_index *findex = static_cast<message_fuzzy_index *> (xzalloc (sizeof *findex));
   findex->message_array = mlp->item;
   findex->nmessages = n;
-  findex->char_iterator = charset_character_iterator (canon_charset);
+  findex->char_iterator = po_charset_character_iterator (canon_charset);
   findex->info = static_cast<candidate_info *> (xnmalloc (n > 0 ? n : 1, sizeof (candidate_info)));
 
   /* The table grows as needed; it starts at a few distinct 4-grams per

@@ -12,6 +12,7 @@
 #define VOX_MERGE_FUZZY_INDEX_H
 
 #include "catalog/message.h"
+#include "catalog/po-charset.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,21 +24,12 @@
 /* The similarity a fuzzy candidate must exceed.  */
 #define FUZZY_MATCH_THRESHOLD 0.6
 
-/* Given a pointer into a NUL-terminated string (not at its end), the byte
-   length of the character that starts there (at least 1, at most 4; it
-   never reaches past the terminating NUL).  */
-typedef size_t (*character_iterator_t) (const char *s);
-
-/* The character iterator of a canonical charset name: UTF-8, the EUC
-   family, BIG5, BIG5-HKSCS, GBK, GB18030, SHIFT_JIS, JOHAB and their code
-   page names are multibyte; any other name (none included) is taken as a
-   single-byte charset.  */
-character_iterator_t charset_character_iterator (const char *canon_charset);
-
 struct message_fuzzy_index;
 
 /* Builds the index of the translated messages of MLP (translation present,
-   first form and msgid not empty), whose strings are in CANON_CHARSET.  */
+   first form and msgid not empty), whose strings are in CANON_CHARSET (a
+   canonical name from po_charset_canonicalize, or none for bytes): its
+   characters make the 4-grams.  */
 message_fuzzy_index *message_fuzzy_index_alloc (const message_list *mlp,
                                                 const char *canon_charset);
 

@@ -5,7 +5,9 @@
 
 #include "catalog/fuzzy-score.h"
 #include "support/xalloc.h"
-#include "tests/unit/merge_index/corpus-po.h"
+#include "catalog/po-charset.h"
+#include "catalog/read-catalog-abstract.h"
+#include "catalog/read-catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,7 @@ struct index_holder
 {
   message_fuzzy_index *findex;
   index_holder (const message_list *mlp, const char *charset)
-    : findex (message_fuzzy_index_alloc (mlp, charset)) {}
+    : findex (message_fuzzy_index_alloc (mlp, po_charset_canonicalize (charset))) {}
   ~index_holder () { message_fuzzy_index_free (findex); }
   message *search (const std::string &msgid, double lower = FUZZY_MATCH_THRESHOLD,
                    bool heuristic = false, const char *msgctxt = nullptr)
@@ -90,34 +92,6 @@ TEST (IndexList, AddIndexInsertsSortedWithoutDuplicates)
   std::vector<uint32_t> got (list + 2, list + 2 + list[1]);
   EXPECT_EQ (got, (std::vector<uint32_t>{ 0, 10, 30, 50, 70, 90 }));
   free (list);
-}
-
-TEST (CharacterIterator, CharsetsSplitCharacters)
-{
-  struct { const char *charset; const char *text; std::vector<size_t> lengths; } cases[] = {
-    { "UTF-8", "a\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80", { 1, 2, 3, 4 } },
-    /* Malformed or cut sequences go byte by byte, never past the NUL.  */
-    { "UTF-8", "\xc3", { 1 } },
-    { "UTF-8", "\xe2\x82", { 1, 1 } },
-    { "UTF-8", "\x80\xc0\xaf\xed\xa0\x80", { 1, 1, 1, 1, 1, 1 } },
-    { "utf-8", "\xc3\xa4", { 2 } },
-    { "ISO-8859-1", "a\xc3\xa4", { 1, 1, 1 } },
-    { nullptr, "\xc3\xa4", { 1, 1 } },
-    { "EUC-JP", "\xa4\xa2\x8e\xb1\x8f\xb0\xa1x", { 2, 2, 3, 1 } },
-    { "EUC-KR", "\xb0\xa1z", { 2, 1 } },
-    { "EUC-TW", "\x8e\xa2\xa1\xa1\xc4\xa1", { 4, 2 } },
-    { "GB18030", "\x81\x30\x81\x30\xb0\xa1" "a", { 4, 2, 1 } },
-    { "BIG5", "\xa4\x40\xa4", { 2, 1 } },
-    { "SHIFT_JIS", "\x82\xa0\xb1\xe0\x40", { 2, 1, 2 } },
-  };
-  for (const auto &c : cases)
-    {
-      character_iterator_t it = charset_character_iterator (c.charset);
-      std::vector<size_t> got;
-      for (const char *p = c.text; *p != '\0'; p += got.back ())
-        got.push_back (it (p));
-      EXPECT_EQ (got, c.lengths) << (c.charset ? c.charset : "(none)") << " " << c.text;
-    }
 }
 
 /* Short queries search the buckets of byte lengths ceil(l / f) to
@@ -342,7 +316,7 @@ std::set<std::string>
 utf8_four_grams (const char *s)
 {
   std::set<std::string> out;
-  character_iterator_t it = charset_character_iterator ("UTF-8");
+  character_iterator_t it = po_charset_character_iterator (po_charset_utf8);
   std::vector<const char *> starts;
   for (const char *p = s; *p != '\0'; p += it (p))
     starts.push_back (p);
@@ -355,10 +329,10 @@ utf8_four_grams (const char *s)
 TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
 {
   std::string dir = VOX_CORPUS_DIR;
-  message_list *def = corpus_po::read ((dir + "/po/git.it.po").c_str ());
-  message_list *ref = corpus_po::read ((dir + "/pot/git.pot").c_str ());
-  ASSERT_NE (def, nullptr);
-  ASSERT_NE (ref, nullptr);
+  msgdomain_list *def_catalog = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po);
+  msgdomain_list *ref_catalog = read_catalog_file ((dir + "/pot/git.pot").c_str (), &input_format_po);
+  message_list *def = def_catalog->item[0]->messages;
+  message_list *ref = ref_catalog->item[0]->messages;
   ASSERT_GT (def->nitems, 4000u);
   ASSERT_GT (ref->nitems, 4000u);
 
@@ -366,7 +340,7 @@ TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
   for (size_t i = 0; i < def->nitems; i++)
     for (const std::string &g : utf8_four_grams (def->item[i]->msgid))
       gram_owners[g].insert (i);
-  message_fuzzy_index *findex = message_fuzzy_index_alloc (def, "UTF-8");
+  message_fuzzy_index *findex = message_fuzzy_index_alloc (def, po_charset_utf8);
 
   size_t queries = 0, found = 0;
   for (size_t j = 0; j < ref->nitems; j++)
@@ -395,8 +369,6 @@ TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
   EXPECT_GT (queries, 300u);
   EXPECT_GT (found, 100u);
   std::printf ("%zu queries, %zu fuzzy matches\n", queries, found);
-  message_list_free (def, 0);
-  message_list_free (ref, 0);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
    aliases of its own.  */
 #include "merge/localealias.h"
 
+#include "intl/libvoxintl.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,12 +14,6 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-/* The runtime's thread probe (intl/libvoxintl.h), declared here because
-   that header's function names collide with the C library's header that
-   the test framework's includes pull in.  */
-bool voxlate_threads_in_use ();
-void voxlate_set_threads_in_use (bool in_use);
 
 namespace
 {
