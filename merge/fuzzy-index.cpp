@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 /* ---------------------------------------------------------------------- */
@@ -405,6 +406,9 @@ thread_local search_scratch scratch;
    which is cheaper than remembering the positions hit.  */
 constexpr size_t DENSE_SCAN_MAX_MESSAGES = 1 << 18;
 
+/* Queries longer than this count their repeated 4-grams first.  */
+constexpr size_t LONG_QUERY_MIN_BYTES = 1024;
+
 /* Candidates scored in candidate order before the others, without the
    heuristic.  */
 constexpr size_t FIRST_ROUND_CANDIDATES = 32;
@@ -449,7 +453,6 @@ collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
         take (pos);
     }
   s.touched.clear ();
-
 }
 
 } // namespace
@@ -483,6 +486,27 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   const size_t n = findex->nmessages;
   if (s.counts.size () < n)
     s.counts.resize (n, 0);
+  /* Adds MULTIPLICITY hits to every position of LIST.  */
+  auto count_hits = [&] (const index_list list, uint32_t multiplicity) {
+    const uint32_t *pos = list + 2;
+    const uint32_t *end = pos + list[1];
+    uint32_t *counts = s.counts.data ();
+    if (n <= DENSE_SCAN_MAX_MESSAGES)
+      for (; pos < end; pos++)
+        counts[*pos] += multiplicity;
+    else
+      for (; pos < end; pos++)
+        {
+          if (counts[*pos] == 0)
+            s.touched.push_back (*pos);
+          counts[*pos] += multiplicity;
+        }
+  };
+  /* A long query repeats its 4-grams: each list is then walked once with
+     the number of windows that found it, so that the work stays within
+     the size of the index.  */
+  const bool long_query = query_length > LONG_QUERY_MIN_BYTES;
+  std::unordered_map<const four_gram_entry *, uint32_t> repeats;
   four_gram_key key;
   size_t nchars = for_each_four_gram (msgid, findex->char_iterator,
                                       [&] (const char *start, size_t length) {
@@ -491,17 +515,13 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
                                           &findex->four_gram_table, &key, hash_key (&key));
                                         if (e == nullptr)
                                           return;
-                                        const uint32_t *pos = e->list + 2;
-                                        const uint32_t *end = pos + e->list[1];
-                                        uint32_t *counts = s.counts.data ();
-                                        if (n <= DENSE_SCAN_MAX_MESSAGES)
-                                          for (; pos < end; pos++)
-                                            counts[*pos]++;
+                                        if (long_query)
+                                          repeats[e]++;
                                         else
-                                          for (; pos < end; pos++)
-                                            if (counts[*pos]++ == 0)
-                                              s.touched.push_back (*pos);
+                                          count_hits (e->list, 1);
                                       });
+  for (const auto &r : repeats)
+    count_hits (r.first->list, r.second);
   if (nchars >= 4)
     {
       collect_candidates (s, findex->info, n, heuristic, query_length, lower_bound);
