@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <sys/resource.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,6 +125,7 @@ vocabulary_of (const message_list *mlp)
 int
 main (int argc, char **argv)
 {
+  setvbuf (stdout, nullptr, _IOLBF, 0);
   std::string dir = argc > 1 ? argv[1] : VOX_CORPUS_DIR;
   auto start = std::chrono::steady_clock::now ();
   message_list *def = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po)
@@ -136,6 +138,37 @@ main (int argc, char **argv)
     if (message_list_search (def, ref->item[j]->msgctxt, ref->item[j]->msgid) == nullptr)
       queries.push_back (ref->item[j]->msgid);
   run ("git.it.po searched with git.pot", def, queries, po_charset_utf8);
+
+  /* A 10 MB msgid: in the catalog, and as a query (one that nearly
+     matches it, and one unlike anything).  */
+  {
+    std::string huge;
+    for (size_t j = 0; huge.size () < 10000000; j = (j + 7) % ref->nitems)
+      huge += std::string (ref->item[j]->msgid) + " ";
+    message_list *with_huge = message_list_alloc (false);
+    for (size_t i = 0; i < def->nitems; i++)
+      message_list_append (with_huge, def->item[i]);
+    message_list_append (with_huge, new_message (huge, "t"));
+    auto start = std::chrono::steady_clock::now ();
+    message_fuzzy_index *findex = message_fuzzy_index_alloc (with_huge, po_charset_utf8);
+    std::printf ("10 MB msgid: build %.3f s", seconds_since (start));
+    std::string near = huge;
+    near[near.size () / 2] = '#';
+    start = std::chrono::steady_clock::now ();
+    message *found = message_fuzzy_index_search (findex, nullptr, near.c_str (),
+                                                 FUZZY_MATCH_THRESHOLD, false);
+    std::printf (", near query %.3f s (%s)", seconds_since (start), found ? "found" : "none");
+    std::string unlike (10000000, 'x');
+    for (size_t k = 0; k < unlike.size (); k += 3)
+      unlike[k] = (char) ('a' + k % 26);
+    start = std::chrono::steady_clock::now ();
+    found = message_fuzzy_index_search (findex, nullptr, unlike.c_str (),
+                                        FUZZY_MATCH_THRESHOLD, false);
+    std::printf (", unlike query %.3f s (%s)\n", seconds_since (start), found ? "found" : "none");
+    message_fuzzy_index_free (findex);
+    message_free (with_huge->item[with_huge->nitems - 1]);
+    message_list_free (with_huge, 1);
+  }
 
   /* A generated catalog of 50,000 messages of 1 to 20 words; the queries
      are 20% of them edited by one word and 10% new ones.  */
@@ -175,5 +208,8 @@ main (int argc, char **argv)
   run ("generated catalog", big, big_queries, po_charset_utf8);
 
   message_list_free (big, 0);
+  struct rusage usage;
+  getrusage (RUSAGE_SELF, &usage);
+  std::printf ("peak resident memory: %ld MB\n", usage.ru_maxrss / 1024);
   return 0;
 }
