@@ -25,6 +25,16 @@
 namespace
 {
 
+/* Frees a catalog as read, with its domains and messages.  */
+void
+free_catalog (msgdomain_list *mdlp)
+{
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    msgdomain_free (mdlp->item[k]);
+  free (mdlp->item);
+  free (mdlp);
+}
+
 /* A list that frees its messages at the end of the test.  */
 struct test_list
 {
@@ -451,6 +461,8 @@ TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
         EXPECT_EQ (got, nullptr) << query;
     }
   message_fuzzy_index_free (findex);
+  free_catalog (def_catalog);
+  free_catalog (ref_catalog);
   /* The catalog is older than the template: many messages changed a bit.  */
   EXPECT_GT (queries, 300u);
   EXPECT_GT (found, 100u);
