@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <random>
 #include <sys/resource.h>
 #include <string>
@@ -63,15 +64,22 @@ run (const char *title, const message_list *catalog, const std::vector<const cha
   std::printf ("%s: %zu messages, %zu queries\n", title, catalog->nitems, queries.size ());
   double best_build = 1e9;
   message_fuzzy_index *findex = nullptr;
+  size_t index_bytes = 0;
   for (int rep = 0; rep < 3; rep++)
     {
       if (findex)
         message_fuzzy_index_free (findex);
+      size_t before = mallinfo2 ().uordblks;
       auto start = std::chrono::steady_clock::now ();
       findex = message_fuzzy_index_alloc (catalog, charset);
       best_build = std::min (best_build, seconds_since (start));
+      index_bytes = mallinfo2 ().uordblks - before;
     }
-  std::printf ("  build: %.3f s\n", best_build);
+  size_t msgid_bytes = 0;
+  for (size_t i = 0; i < catalog->nitems; i++)
+    msgid_bytes += strlen (catalog->item[i]->msgid) + 1;
+  std::printf ("  build: %.3f s, index %.1f MB for %.1f MB of msgids\n", best_build,
+               index_bytes / 1e6, msgid_bytes / 1e6);
   for (bool heuristic : { false, true })
     for (unsigned threads : { 1u, 2u, 4u, 8u })
       {

@@ -289,8 +289,12 @@ struct message_fuzzy_index
   message_list **short_msgid_buckets;
   /* What scoring needs of each message, side by side so that a search
      reads the message records only for the result: the msgid with its
-     byte length (for the length bound of the score) and the context.  */
+     byte length (for the length bound of the score) and the context.  The
+     msgids of translated messages are copied back to back in list order
+     into MSGID_SPACE, so that scoring in position order reads memory
+     front to back.  */
   candidate_info *info;
+  char *msgid_space;
 };
 
 message_fuzzy_index *
@@ -309,13 +313,30 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
      message, which real catalogs with their shared vocabulary rarely
      exceed.  */
   table_init (&findex->four_gram_table, xsum (n, n));
-  four_gram_key key;
+  size_t space = 0;
   for (size_t i = 0; i < n; i++)
     {
       const message *mp = mlp->item[i];
       findex->info[i].msgid = mp->msgid;
       findex->info[i].msgctxt = mp->msgctxt;
       findex->info[i].msgid_length = strlen (mp->msgid);
+      if (is_translated (mp))
+        space = xsum3 (space, findex->info[i].msgid_length, 1);
+    }
+  findex->msgid_space = static_cast<char *> (xmalloc (space > 0 ? space : 1));
+  char *copy = findex->msgid_space;
+  for (size_t i = 0; i < n; i++)
+    if (is_translated (mlp->item[i]))
+      {
+        memcpy (copy, mlp->item[i]->msgid, findex->info[i].msgid_length + 1);
+        findex->info[i].msgid = copy;
+        copy += findex->info[i].msgid_length + 1;
+      }
+
+  four_gram_key key;
+  for (size_t i = 0; i < n; i++)
+    {
+      const message *mp = mlp->item[i];
       if (!is_translated (mp) || mp->msgid[0] == '\0')
         continue;
       for_each_four_gram (mp->msgid, findex->char_iterator,
@@ -599,5 +620,6 @@ message_fuzzy_index_free (message_fuzzy_index *findex)
       free (table->slots[j].list);
   free (table->slots);
   free (findex->info);
+  free (findex->msgid_space);
   free (findex);
 }
