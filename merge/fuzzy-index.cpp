@@ -1,14 +1,15 @@
 /* The fuzzy message index: a table from 4-grams to the sorted positions of
    the messages containing them, plus buckets of short msgids by byte length.
 
-   A search merges the position lists of the query's 4-grams into a sorted
-   candidate array with hit counts, orders the candidates by count and
-   scores them in that order.  Since the score never exceeds
-   2·min(l1, l2)/(l1 + l2) for byte lengths l1 and l2, a candidate whose
-   length alone cannot beat the best score so far is skipped without being
-   scored, and short queries look only at the buckets of lengths that could
-   still reach the threshold.  Searching reads the index only; all scratch
-   space belongs to the caller.  */
+   A search counts, for every message, the windows of the query whose
+   4-gram it contains; the candidates are the messages with hits, ranked by
+   hits (then position), and the result is the best-scoring one, ties going
+   to the higher rank (see the candidates section below).  Since the score
+   never exceeds 2·min(l1, l2)/(l1 + l2) for byte lengths l1 and l2, a
+   candidate whose length alone cannot beat the best score so far is
+   skipped without being scored, and short queries look only at the
+   buckets of lengths that could still reach the threshold.  Searching
+   only reads the index; its scratch space is the calling thread's own.  */
 #include "merge/fuzzy-index.h"
 
 #include "catalog/fuzzy-score.h"
