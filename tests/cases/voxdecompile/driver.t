@@ -229,7 +229,9 @@ $ voxcompile -o a.mo a.po && voxdecompile -p a.mo
 >
 > a\ long\ message\ that\ is\ wider\ than\ the\ page\ when\ the\ page\ is\ narrow=Gr\u00FC\u00DFe
 $ voxdecompile --stringtable-output a.mo
->*
+> "" = "Content-Type: text/plain; charset=UTF-8\nLanguage: de\n";
+>
+> "a long message that is wider than the page when the page is narrow" = "Grüße";
 $ voxdecompile -w 30 -E a.mo
 > msgid ""
 > msgstr ""
