@@ -135,9 +135,9 @@ get_sysdep_string (const catalog_image *image, read_budget *budget, uint64_t off
 {
   uint64_t text = get_uint32 (image, offset);
 
-  /* First pass: the size, every piece and segment validated.  */
-  uint64_t size = 0;
+  /* First pass: the size, every segment validated.  */
   uint64_t static_total = 0;
+  uint64_t names_total = 0;
   for (uint64_t pair = offset + 4;; pair += 8)
     {
       uint64_t static_length = get_uint32 (image, pair);
@@ -145,19 +145,23 @@ get_sysdep_string (const catalog_image *image, read_budget *budget, uint64_t off
       if (budget->pieces == 0)
         fail_format (image);
       budget->pieces--;
-      static_total += static_length;
-      if (text + static_total > image->size)
-        fail_truncated (image);
-      size += static_length;
+      /* Beyond the file's size either sum fails below; it stops growing
+         there, so that it cannot wrap whatever the number of pairs.  */
+      if (static_total <= image->size)
+        static_total += static_length;
       if (index == segment_end)
         break;
       size_t n;
       get_segment_name (image, header, index, &n);
-      size += n + (n >= 2 ? 2 : 0);
-      /* A string longer than the file cannot come from a compiler.  */
-      if (size > image->size)
-        fail_format (image);
+      if (names_total <= image->size)
+        names_total += n + (n >= 2 ? 2 : 0);
     }
+  /* The static text is contiguous: checked as a whole before anything is
+     allocated.  */
+  if (text + static_total > image->size)
+    fail_truncated (image);
+  uint64_t size = static_total + names_total;
+  /* A string longer than the whole file cannot come from a compiler.  */
   if (size > image->size)
     fail_format (image);
   charge_bytes (image, budget, size);
