@@ -256,7 +256,8 @@ are_lines_selected (int task_index, const string_list *lines)
   for (size_t i = 0; i < lines->nitems; i++)
     total = xsum (total, xsum (strlen (lines->item[i]), 1));
 
-  char small[4024];
+  /* Short texts are joined on the stack, long ones in a scratch block.  */
+  char small[SAFE_ALLOCA_MAX];
   char *buffer = total < sizeof small ? small : static_cast<char *> (xmmalloca (total));
   char *p = buffer;
   for (size_t i = 0; i < lines->nitems; i++)
@@ -267,7 +268,8 @@ are_lines_selected (int task_index, const string_list *lines)
       *p++ = '\n';
     }
   bool selected = is_string_selected (task_index, buffer, total);
-  freea (buffer);
+  if (buffer != small)
+    freea (buffer);
   return selected;
 }
 
