@@ -28,6 +28,14 @@ check: check-normal check-asan
 demo: build
 	sh examples/run-demo.sh $(BUILD)
 
+CORPUS ?= ../shared/corpus
+bench: build
+	python3 bench/bench_voxcompile.py $(BUILD) $(CORPUS)
+	$(BUILD)/bench/bench_po_io
+	$(BUILD)/bench/bench_libgrep
+	$(BUILD)/bench/bench_intl
+	$(BUILD)/bench/bench_cattools
+
 install: build
 	cmake --install $(BUILD)
 

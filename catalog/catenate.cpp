@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -66,15 +67,6 @@ read_input (const char *filename, catalog_input_format_ty syntax, std::string *s
     fclose (fp);
   free (real_filename);
   return mdlp;
-}
-
-void
-free_catalog (msgdomain_list *mdlp)
-{
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
 }
 
 /* The canonical charset of a list: the catalog's own encoding when the
@@ -152,17 +144,35 @@ struct gathered
   std::vector<definition> obsolete;
 };
 
-std::string
-message_key (const char *domain, const message *mp)
+/* The identity of a message across the inputs: domain, context (none
+   differs from empty) and msgid, pointing into the input catalogs.  */
+struct message_key
 {
-  std::string key (domain);
-  key.push_back ('\0');
-  if (mp->msgctxt != nullptr)
-    key.append (1, '\001').append (mp->msgctxt);
-  key.push_back ('\004');
-  key.append (mp->msgid);
-  return key;
-}
+  const char *domain;
+  const char *msgctxt;
+  const char *msgid;
+
+  bool
+  operator== (const message_key &o) const
+  {
+    return strcmp (domain, o.domain) == 0 && strcmp (msgid, o.msgid) == 0
+           && (msgctxt == nullptr ? o.msgctxt == nullptr
+                                  : o.msgctxt != nullptr && strcmp (msgctxt, o.msgctxt) == 0);
+  }
+};
+
+struct message_key_hash
+{
+  size_t
+  operator() (const message_key &k) const
+  {
+    std::hash<std::string_view> h;
+    size_t v = h (k.msgid);
+    if (k.msgctxt != nullptr)
+      v = v * 31 + h (k.msgctxt) + 1;
+    return v * 31 + h (k.domain);
+  }
+};
 
 bool
 is_untranslated (const message *mp)
@@ -310,6 +320,10 @@ merge_translations (message *result, const std::vector<definition> &defs,
 message *
 merge_definitions (const std::vector<definition> &defs, const std::vector<input_catalog> &inputs)
 {
+  /* A lone definition is taken over as it is: the inputs are not used
+     after the merge.  */
+  if (defs.size () == 1)
+    return const_cast<message *> (defs[0].mp);
   size_t chosen = 0;
   if (use_first && !voxshared_mode)
     for (size_t d = 0; d < defs.size (); d++)
@@ -356,8 +370,14 @@ catenate_msgdomain_list (string_list *file_list, catalog_input_format_ty input_s
 
   /* Gather the definitions of each message, and the first header of each
      domain.  */
-  std::unordered_map<std::string, size_t> index;
+  size_t total = 0;
+  for (const input_catalog &in : inputs)
+    for (size_t k = 0; k < in.mdlp->nitems; k++)
+      total += in.mdlp->item[k]->messages->nitems;
+  std::unordered_map<message_key, size_t, message_key_hash> index;
+  index.reserve (total);
   std::vector<gathered> messages;
+  messages.reserve (total);
   std::vector<std::pair<const char *, const message *>> headers;
   for (size_t i = 0; i < inputs.size (); i++)
     {
@@ -378,7 +398,8 @@ catenate_msgdomain_list (string_list *file_list, catalog_input_format_ty input_s
                     headers.emplace_back (domain, mp);
                   continue;
                 }
-              auto [it, added] = index.emplace (message_key (domain, mp), messages.size ());
+              auto [it, added] = index.emplace (message_key { domain, mp->msgctxt, mp->msgid },
+                                                messages.size ());
               if (added)
                 messages.push_back ({ domain, {}, {} });
               gathered &g = messages[it->second];
@@ -387,7 +408,9 @@ catenate_msgdomain_list (string_list *file_list, catalog_input_format_ty input_s
         }
     }
 
-  msgdomain_list *result = msgdomain_list_alloc (true);
+  /* The result is only walked (sorted, written), never searched: no
+     index.  */
+  msgdomain_list *result = msgdomain_list_alloc (false);
   result->encoding = charset;
   if (!omit_header)
     for (auto &h : headers)
@@ -402,7 +425,8 @@ catenate_msgdomain_list (string_list *file_list, catalog_input_format_ty input_s
                            merge_definitions (defs, inputs));
     }
 
-  for (input_catalog &in : inputs)
-    free_catalog (in.mdlp);
+  /* The inputs stay allocated, like every catalog of a tool run: the
+     result is a copy, and releasing hundreds of thousands of small
+     blocks would cost more than the rest of the run's end.  */
   return result;
 }

@@ -37,7 +37,6 @@ catalog_reader_parse (catalog_reader *reader, FILE *fp,
                       const char *real_filename, const char *logical_filename,
                       catalog_input_format_ty syntax)
 {
-  unsigned int errors_before = rpl_error_message_count;
   po_gram_error_count_reset ();
   if (reader->methods->parse_brief)
     reader->methods->parse_brief (reader);
@@ -45,7 +44,10 @@ catalog_reader_parse (catalog_reader *reader, FILE *fp,
   if (reader->methods->parse_debrief)
     reader->methods->parse_debrief (reader);
 
-  unsigned int errors = rpl_error_message_count - errors_before;
+  /* Only the errors of the catalog itself (syntax, duplicates) make the
+     catalog unusable; what a tool reports about the entries it sees is
+     the tool's business.  */
+  unsigned int errors = po_gram_error_count ();
   if (errors > 0)
     {
       const char *fmt = errors == 1 ? _("found %d fatal error") : _("found %d fatal errors");
@@ -199,6 +201,18 @@ void
 po_gram_error_count_reset ()
 {
   gram_error_count = 0;
+}
+
+unsigned int
+po_gram_error_count ()
+{
+  return gram_error_count;
+}
+
+void
+po_gram_error_count_add ()
+{
+  ++gram_error_count;
 }
 
 static void

@@ -128,6 +128,10 @@ void po_gram_error_at_line (const filepos *pos, const char *format, ...)
 /* Restarts the count that gram_max_allowed_errors limits (done by
    catalog_reader_parse).  */
 void po_gram_error_count_reset ();
+/* The errors counted since the reset; an error reported by other means
+   that makes the catalog unusable is added with po_gram_error_count_add.  */
+unsigned int po_gram_error_count ();
+void po_gram_error_count_add ();
 
 /* Parses the words of a "#," line (S is the text after the comma):
    fuzzy, the format flags (T-format, no-T-format, possible-T-format,

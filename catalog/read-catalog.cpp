@@ -239,12 +239,15 @@ default_add_message (default_catalog_reader *reader, char *msgctxt, char *msgid,
         {
           if (!(reader->same_translation_duplicates_allowed
                 && same_translation (mp, msgstr, msgstr_len)))
-            po_xerror2 (PO_SEVERITY_ERROR,
-                        nullptr, msgid_pos->file_name, msgid_pos->line_number,
-                        (size_t) -1, false, _("duplicate message definition"),
-                        mp, mp->position.file_name, mp->position.line_number,
-                        (size_t) -1, false,
-                        _("...this is the location of the first definition"));
+            {
+              po_xerror2 (PO_SEVERITY_ERROR,
+                          nullptr, msgid_pos->file_name, msgid_pos->line_number,
+                          (size_t) -1, false, _("duplicate message definition"),
+                          mp, mp->position.file_name, mp->position.line_number,
+                          (size_t) -1, false,
+                          _("...this is the location of the first definition"));
+              po_gram_error_count_add ();
+            }
           /* The first definition stays; this one is dropped.  */
           free (msgctxt);
           free (msgid);

@@ -5,6 +5,7 @@
 #include "catalog/xerror.h"
 #include "support/error.h"
 #include "support/nls.h"
+#include "support/safe-output.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
@@ -92,22 +93,21 @@ msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
   check_syntax_limits (mdlp, output_syntax);
 
   bool to_stdout = filename == nullptr || strcmp (filename, "-") == 0;
-  FILE *fp = stdout;
-  const char *shown = to_stdout ? _("standard output") : filename;
-  if (!to_stdout)
-    {
-      fp = fopen (filename, "wb");
-      if (fp == nullptr)
-        error (EXIT_FAILURE, errno, _("cannot create output file \"%s\""), filename);
-    }
-  output_syntax->print (mdlp, fp, message_page_width_get (), debug);
   if (to_stdout)
     {
-      if (fflush (fp) != 0 || ferror (fp))
-        error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), shown);
+      /* A write error on standard output is reported when the program
+         exits (close_stdout), once.  */
+      output_syntax->print (mdlp, stdout, message_page_width_get (), debug);
+      fflush (stdout);
+      return;
     }
-  else if (ferror (fp) || fclose (fp) != 0)
-    error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), shown);
+  /* A regular file is replaced only once it is written completely.  */
+  safe_output *out = safe_output_open (filename);
+  if (out == nullptr)
+    error (EXIT_FAILURE, errno, _("cannot create output file \"%s\""), filename);
+  output_syntax->print (mdlp, out->fp, message_page_width_get (), debug);
+  if (safe_output_commit (out) != 0)
+    error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), filename);
 }
 
 bool
@@ -135,4 +135,26 @@ void
 handle_style_option (const char *option)
 {
   style_file_name = option;
+}
+
+void
+print_color_test ()
+{
+  static const char *const color_names[8] = {
+    "black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"
+  };
+  printf ("Colors (foreground/background):\n");
+  for (int fg = 0; fg < 8; fg++)
+    {
+      printf ("%-8s", color_names[fg]);
+      for (int bg = 0; bg < 8; bg++)
+        printf (" \033[3%d;4%dm%-7s\033[0m", fg, bg, color_names[bg]);
+      printf ("\n");
+    }
+  printf ("\nText attributes:\n");
+  static const struct { const char *name; int code; } attributes[] = {
+    { "normal", 0 }, { "bold", 1 }, { "italic", 3 }, { "underlined", 4 }, { "inverse", 7 }
+  };
+  for (const auto &a : attributes)
+    printf ("%-10s \033[%dm%s\033[0m\n", a.name, a.code, a.name);
 }

@@ -74,6 +74,10 @@ bool handle_color_option (const char *option);
 void handle_style_option (const char *option);
 /* Set by --color=test.  */
 extern bool color_test_mode;
+/* The colour test: every colour and text attribute that colour output
+   can use, shown with the terminal's escape sequences, on standard
+   output.  */
+void print_color_test ();
 
 /* The output settings, for the other syntaxes' writers.  */
 size_t message_page_width_get ();

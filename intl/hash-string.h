@@ -10,18 +10,19 @@
 inline uint32_t
 hash_string (const char *key)
 {
-  uint32_t h = 0;
+  /* The definition: h = h * 16 + c modulo 2^32; then the top four bits
+     are XORed into bits 4 to 7 and cleared.  This loop keeps u = h * 16
+     instead, in 64 bits, and never clears what rises above bit 31: carries
+     only go upwards, so those bits never reach the low 32, and the final
+     shift and mask drop them.  That shortens the chain of dependent
+     instructions per byte, which bounds the lookup speed.  */
+  uint64_t u = 0;
   for (const unsigned char *p = reinterpret_cast<const unsigned char *> (key); *p != '\0'; p++)
     {
-      h = (h << 4) + *p;
-      uint32_t g = h & 0xF0000000u;
-      if (g != 0)
-        {
-          h ^= g >> 24;
-          h ^= g;
-        }
+      uint64_t x = u + *p;
+      u = (x << 4) ^ ((x >> 20) & 0xF00u);
     }
-  return h;
+  return uint32_t ((u >> 4) & 0x0FFFFFFFu);
 }
 
 #endif

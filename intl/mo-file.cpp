@@ -47,6 +47,15 @@ valid_locator (const mo_catalog *cat, uint64_t offset)
   return uint64_t (pos) + length + 1 <= cat->size && cat->data[uint64_t (pos) + length] == '\0';
 }
 
+/* A mod D for 32-bit A and D > 1, given the inverse ceil(2^64 / D), by
+   two multiplications instead of a division.  */
+inline uint32_t
+fast_mod (uint32_t a, uint64_t inverse, uint32_t d)
+{
+  uint64_t low = inverse * a;
+  return uint32_t ((static_cast<unsigned __int128> (low) * d) >> 64);
+}
+
 inline const char *
 key_of (const mo_catalog *cat, uint32_t i)
 {
@@ -78,13 +87,25 @@ const segment_value segment_values[] = {
 
 #undef VOX_SEGMENTS_OF
 
+/* What the expansion of all system-dependent strings may still use.  In
+   a well-formed file no two records share their pairs or their static
+   text, so the pairs number at most a eighth of the file and the expanded
+   strings are at most about twice its size; records that point at each
+   other's data to multiply the work exhaust this and refuse the file.  */
+struct expansion_budget
+{
+  uint64_t pairs;
+  uint64_t bytes;
+};
+
 /* Expands the system-dependent string whose record is at OFFSET into
    *OUT.  False when the record is malformed (the file is then refused);
    true with *KNOWN false when it names a segment this platform lacks (the
    message is then skipped).  */
 bool
 expand_sysdep_string (const mo_catalog *cat, uint64_t offset, uint32_t nsegments,
-                      uint32_t segments_offset, std::string *out, bool *known)
+                      uint32_t segments_offset, expansion_budget *budget, std::string *out,
+                      bool *known)
 {
   out->clear ();
   *known = true;
@@ -97,8 +118,10 @@ expand_sysdep_string (const mo_catalog *cat, uint64_t offset, uint32_t nsegments
       uint32_t static_length, segment;
       if (!read_word (cat, pair, &static_length) || !read_word (cat, pair + 4, &segment))
         return false;
-      if (pos + static_length > cat->size)
+      if (pos + static_length > cat->size || budget->pairs == 0 || static_length > budget->bytes)
         return false;
+      budget->pairs--;
+      budget->bytes -= static_length;
       out->append (reinterpret_cast<const char *> (cat->data + pos), static_length);
       pos += static_length;
       if (segment == segment_end)
@@ -114,7 +137,13 @@ expand_sysdep_string (const mo_catalog *cat, uint64_t offset, uint32_t nsegments
       if (value == nullptr)
         *known = false;
       else
-        out->append (value);
+        {
+          size_t len = strlen (value);
+          if (len > budget->bytes)
+            return false;
+          budget->bytes -= len;
+          out->append (value, len);
+        }
     }
   return !out->empty () && out->back () == '\0';
 }
@@ -142,13 +171,15 @@ load_sysdep (mo_catalog *cat)
         return false;
     }
   std::string key, translation;
+  expansion_budget budget = { cat->size / 8, 2 * cat->size + 4096 };
   for (uint32_t i = 0; i < nsysdep; i++)
     {
       bool key_known, translation_known;
       if (!expand_sysdep_string (cat, word_at (cat, keys_offset + 4 * uint64_t (i)), nsegments,
-                                 segments_offset, &key, &key_known)
+                                 segments_offset, &budget, &key, &key_known)
           || !expand_sysdep_string (cat, word_at (cat, translations_offset + 4 * uint64_t (i)),
-                                    nsegments, segments_offset, &translation, &translation_known))
+                                    nsegments, segments_offset, &budget, &translation,
+                                    &translation_known))
         return false;
       if (key_known && translation_known)
         {
@@ -226,6 +257,10 @@ validate (mo_catalog *cat)
       for (uint64_t s = 0; s < cat->hash_size; s++)
         if (word_at (cat, cat->hash_offset + 4 * s) > n)
           return false;
+      cat->hash_size_inverse = ~uint64_t (0) / cat->hash_size + 1;
+      cat->key_hashes.resize (n);
+      for (uint32_t i = 0; i < n; i++)
+        cat->key_hashes[i] = hash_string (key_of (cat, i));
     }
 
   if ((revision & 0xFFFF) != 0 && !load_sysdep (cat))
@@ -327,20 +362,22 @@ mo_catalog_find (const mo_catalog *cat, const char *key)
   if (cat->hash_size != 0)
     {
       uint32_t h = hash_string (key);
-      uint64_t size = cat->hash_size;
-      uint64_t idx = h % size;
-      uint64_t incr = 1 + h % (size - 2);
+      uint32_t size = cat->hash_size;
+      uint32_t idx = fast_mod (h, cat->hash_size_inverse, size);
+      uint32_t incr = 0;
       /* A hostile table may be full; never probe more than every slot.  */
-      for (uint64_t tries = 0; tries < size; tries++)
+      for (uint32_t tries = 0; tries < size; tries++)
         {
-          uint32_t slot = word_at (cat, cat->hash_offset + 4 * idx);
+          uint32_t slot = word_at (cat, cat->hash_offset + 4 * uint64_t (idx));
           if (slot == 0)
             break;
-          if (strcmp (key, key_of (cat, slot - 1)) == 0)
+          if (cat->key_hashes[slot - 1] == h && strcmp (key, key_of (cat, slot - 1)) == 0)
             return long (slot - 1);
-          idx += incr;
-          if (idx >= size)
-            idx -= size;
+          if (incr == 0)
+            incr = 1 + h % (size - 2);
+          /* idx < size and incr < size, so this stays below 2^32 only when
+             computed as a step back from size.  */
+          idx = idx >= size - incr ? idx - (size - incr) : idx + incr;
         }
     }
   else

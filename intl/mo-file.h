@@ -28,6 +28,10 @@ struct mo_catalog
   uint32_t translations_offset; /* translation table */
   uint32_t hash_size;           /* 0: no usable hash table, look up by bisection */
   uint32_t hash_offset;
+  uint64_t hash_size_inverse;   /* 2^64 / hash_size rounded up, for fast_mod */
+  /* With a hash table: the hash of each static key, so that probing
+     passes over the slots of other keys without touching their strings.  */
+  std::vector<uint32_t> key_hashes;
 
   /* Expanded system-dependent messages: key (up to its first NUL) to the
      index, counted after the static ones, into sysdep_translations.  */

@@ -25,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -61,6 +62,9 @@ std::mutex state_lock;
 std::string current_domain = "messages";
 std::map<std::string, std::string> bindings;
 std::map<std::string, std::string> codesets;
+/* Every name handed out by the setters, so that a returned pointer stays
+   valid after the setting changes again.  */
+std::unordered_set<std::string> interned;
 unsigned long generation = 1;
 std::atomic<bool> threads_in_use{false};
 
@@ -72,6 +76,12 @@ enum { recent_max = 8 };
 recent_entry recent[recent_max];
 unsigned recent_count;
 unsigned recent_next;
+
+const char *
+intern (const std::string &s)
+{
+  return interned.insert (s).first->c_str ();
+}
 
 void
 bump_generation ()
@@ -540,7 +550,7 @@ textdomain (const char *domainname)
       current_domain = *domainname ? domainname : "messages";
       bump_generation ();
     }
-  return current_domain.c_str ();
+  return intern (current_domain);
 }
 
 const char *
@@ -555,7 +565,7 @@ bindtextdomain (const char *domainname, const char *dirname)
       bump_generation ();
     }
   auto it = bindings.find (domainname);
-  return it == bindings.end () ? LOCALEDIR : it->second.c_str ();
+  return it == bindings.end () ? LOCALEDIR : intern (it->second);
 }
 
 const char *
@@ -570,7 +580,7 @@ bind_textdomain_codeset (const char *domainname, const char *codeset)
       bump_generation ();
     }
   auto it = codesets.find (domainname);
-  return it == codesets.end () ? nullptr : it->second.c_str ();
+  return it == codesets.end () ? nullptr : intern (it->second);
 }
 
 bool voxlate_threads_in_use () { return threads_in_use.load (); }

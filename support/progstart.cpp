@@ -36,15 +36,28 @@ usage_hint (int status)
   exit (status);
 }
 
-void
-print_version (const char *package, const char *authors)
+static void
+print_version_notice (const char *package)
 {
   printf ("%s (BRENX %s) %s\n", brenx_basename (program_name), package, PACKAGE_VERSION);
   printf (_("Copyright (C) %s The Voxlate authors.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n"),
           "2026");
+}
+
+void
+print_version (const char *package, const char *authors)
+{
+  print_version_notice (package);
   printf (_("Written by %s.\n"), authors);
+}
+
+void
+print_version_2 (const char *package, const char *author1, const char *author2)
+{
+  print_version_notice (package);
+  printf (_("Written by %s and %s.\n"), author1, author2);
 }
 
 void

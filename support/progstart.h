@@ -32,6 +32,8 @@ const char *locale_directory ();
 /* First line "%s (BRENX %s) %s", the notice lines and "Written by %s."
    with AUTHORS (already passed through proper_name).  */
 void print_version (const char *package, const char *authors);
+/* The same with two authors: "Written by %s and %s.".  */
+void print_version_2 (const char *package, const char *author1, const char *author2);
 
 /* The closing line of every --help text.  */
 void print_report_address ();

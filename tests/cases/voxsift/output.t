@@ -226,3 +226,16 @@ $ voxsift -K -e '[' --help --version
 > Written by Mirek Dvorsky.
 $ voxsift -h t.po t.po | head -1
 > Usage: voxsift [OPTION] [INPUTFILE]
+
+=== a full output device is a write error
+file t.po <<EOF
+msgid "a"
+msgstr "b"
+EOF
+skip-unless test -w /dev/full
+$ voxsift -v t.po > /dev/full
+2> voxsift: write error: No space left on device
+? 1
+$ voxsift -v -o /dev/full t.po
+2> voxsift: error while writing "/dev/full" file: No space left on device
+? 1

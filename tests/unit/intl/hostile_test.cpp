@@ -134,6 +134,82 @@ TEST (Hostile, CorruptSysdepTablesAreRefused)
     }
 }
 
+TEST (Hostile, SharedSysdepRecordsCannotMultiplyTheWork)
+{
+  /* 20000 system-dependent messages whose table words all name the one
+     record pair of the sample: each looks valid, together they would be
+     expanded far more often than the file has room for.  */
+  for (bool big : { false, true })
+    {
+      std::string f = sysdep_sample (big);
+      uint32_t keytab = get_word (f, 40, big), transtab = get_word (f, 44, big);
+      uint32_t key_record = get_word (f, keytab, big), trans_record = get_word (f, transtab, big);
+      const uint32_t count = 20000;
+      uint32_t new_keytab = f.size ();
+      for (uint32_t i = 0; i < count; i++)
+        f += words ({ key_record }, big);
+      uint32_t new_transtab = f.size ();
+      for (uint32_t i = 0; i < count; i++)
+        f += words ({ trans_record }, big);
+      set_word (f, 36, count, big);
+      set_word (f, 40, new_keytab, big);
+      set_word (f, 44, new_transtab, big);
+      EXPECT_FALSE (loads (f));
+      /* The same with a count the file can hold is accepted.  */
+      set_word (f, 36, 3, big);
+      EXPECT_TRUE (loads (f));
+    }
+}
+
+/* Random word and byte damage (a fixed seed, so failures repeat): what
+   loads must answer lookups without reading outside the file, which the
+   sanitizer build checks.  */
+TEST (Hostile, RandomDamageNeverReadsOutside)
+{
+  uint64_t seed = 0x9E3779B97F4A7C15u;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  const char *probes[] = { "", "hello", "file", "plain", "% x", "absent" };
+  int loaded = 0;
+  for (const std::string &good : { sample (false, true), sample (true, false), sysdep_sample (false),
+                                    sysdep_sample (true) })
+    for (int round = 0; round < 3000; round++)
+      {
+        std::string f = good;
+        int damage = 1 + int (next () % 3);
+        for (int d = 0; d < damage; d++)
+          {
+            size_t at = next () % f.size ();
+            if (next () % 2 == 0 && at + 4 <= f.size ())
+              set_word (f, uint32_t (at & ~size_t (3)), uint32_t (next () % (f.size () + 16)), next () % 2);
+            else
+              f[at] = char (next ());
+          }
+        /* Exactly sized heap copy, so that any overrun is caught.  */
+        mo_catalog *cat = mo_catalog_from_bytes (f.data (), f.size ());
+        if (cat == nullptr)
+          continue;
+        loaded++;
+        for (const char *p : probes)
+          {
+            long i = mo_catalog_find (cat, p);
+            if (i >= 0)
+              {
+                size_t len;
+                const char *t = mo_catalog_translation (cat, uint32_t (i), &len);
+                EXPECT_EQ (t[len], '\0');
+              }
+          }
+        mo_catalog_free (cat);
+      }
+  /* Damage to string bytes leaves many files loadable.  */
+  EXPECT_GT (loaded, 100);
+}
+
 TEST (Hostile, FullOrOddHashTablesTerminate)
 {
   for (uint32_t size : { 3u, 4u, 5u })

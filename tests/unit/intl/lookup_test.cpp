@@ -3,6 +3,7 @@
 #include "intl/libvoxintl.h"
 #include "intl/mo-file.h"
 #include "mo_builder.h"
+#include "vox_config.h"
 
 #include <gtest/gtest.h>
 #include <cinttypes>
@@ -160,9 +161,12 @@ TEST (Lookup, DefaultDomainAndShortForms)
   install (dir, "fr", "deflt", hand_file_b ());
   voxintl::bindtextdomain ("deflt", dir.c_str ());
   EXPECT_STREQ (voxintl::bindtextdomain ("deflt", nullptr), dir.c_str ());
+  EXPECT_STREQ (voxintl::bindtextdomain ("never-bound", nullptr), LOCALEDIR);
+  EXPECT_EQ (voxintl::bindtextdomain ("", "/x"), nullptr);
   std::string before = voxintl::textdomain (nullptr);
-  voxintl::textdomain ("deflt");
+  const char *set = voxintl::textdomain ("deflt");
   EXPECT_STREQ (voxintl::textdomain (nullptr), "deflt");
+  const char *bound = voxintl::bindtextdomain ("deflt", nullptr);
   {
     locale_scope l ("fr");
     EXPECT_STREQ (voxlate ("hello"), "bonjour");
@@ -185,6 +189,9 @@ TEST (Lookup, DefaultDomainAndShortForms)
   }
   voxintl::textdomain ("");
   EXPECT_STREQ (voxintl::textdomain (nullptr), "messages");
+  /* Earlier answers stay valid after the settings change.  */
+  EXPECT_STREQ (set, "deflt");
+  EXPECT_STREQ (bound, dir.c_str ());
   voxintl::textdomain (before.c_str ());
 }
 

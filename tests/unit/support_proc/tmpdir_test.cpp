@@ -127,17 +127,22 @@ TEST (TempDir, CleanUpAtExitAndSignals)
   for (auto &r : rows)
     {
       scratch_dir parent;
-      int report[2];
+      int report[2], go[2];
       ASSERT_EQ (pipe (report), 0);
+      ASSERT_EQ (pipe (go), 0);
       fflush (nullptr);
       pid_t child = fork ();
       ASSERT_GE (child, 0);
       if (child == 0)
         {
           close (report[0]);
+          close (go[1]);
           temp_dir *d = populated_temp_dir (parent.path);
           char ok = d != nullptr ? 'y' : 'n';
           if (write (report[1], &ok, 1) != 1)
+            _exit (9);
+          /* End only once the parent has seen the directory.  */
+          if (read (go[0], &ok, 1) < 0)
             _exit (9);
           if (r.h == by_exit)
             exit (0);
@@ -147,11 +152,13 @@ TEST (TempDir, CleanUpAtExitAndSignals)
             pause ();
         }
       close (report[1]);
+      close (go[0]);
       char ok = 0;
       ASSERT_EQ (read (report[0], &ok, 1), 1);
       close (report[0]);
       ASSERT_EQ (ok, 'y');
       ASSERT_EQ (parent.list ().size (), 1u);
+      close (go[1]);
       if (r.h == by_signal)
         kill (child, r.sig);
       int status;

@@ -1,0 +1,108 @@
+/* voxdedupe: unifies the duplicate definitions of each message inside
+   one catalog, or keeps only the duplicated (-d) or only the unique (-u)
+   messages.  The catalog library's concatenation of a one-file list does
+   the work, duplicates allowed.  */
+#include "catalog/catenate.h"
+#include "support/error.h"
+#include "support/nls.h"
+#include "support/progstart.h"
+#include "tools/common/catalog-tool-options.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+enum { OPT_USE_FIRST = CATALOG_TOOL_OWN_OPTIONS };
+
+void
+print_help ()
+{
+  catalog_tool_help_head (
+    _("Usage: %s [OPTION] [INPUTFILE]\n"),
+    _("Unifies duplicate translations in a translation catalog.\n"
+      "Finds duplicate translations of the same message ID.  Such duplicates are\n"
+      "invalid input for other programs like voxcompile, voxupdate or voxjoin.  By\n"
+      "default, duplicates are merged together.  When using the --repeated option,\n"
+      "only duplicates are output, and all other messages are discarded.  Comments\n"
+      "and extracted comments will be cumulated, except that if --use-first is\n"
+      "specified, they will be taken from the first translation.  File positions\n"
+      "will be cumulated.  When using the --unique option, duplicates are discarded.\n"));
+  catalog_tool_help_input_location (
+    _("  INPUTFILE                   input PO file\n"),
+    _("If no input file is given or if it is -, standard input is read.\n"));
+  catalog_tool_help_output_location ();
+  fputs (_("Message selection:\n"), stdout);
+  fputs (_("  -d, --repeated              print only duplicates\n"), stdout);
+  fputs (_("  -u, --unique                print only unique messages, discard duplicates\n"), stdout);
+  printf ("\n");
+  catalog_tool_help_input_syntax (false);
+  catalog_tool_help_output_details (
+    wording_write_po,
+    _("  -t, --to-code=NAME          encoding for output\n"
+      "      --use-first             use first available translation for each\n"
+      "                              message, don't merge several translations\n"),
+    nullptr);
+  catalog_tool_help_informative ();
+}
+
+} // namespace
+
+int
+main (int argc, char **argv)
+{
+  catalog_tool_settings settings;
+  catalog_tool_startup (argv[0], &settings);
+  const char *to_code = nullptr;
+
+  more_than = 0;
+  less_than = INT_MAX;
+  use_first = false;
+
+  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+    { "repeated", no_argument, nullptr, 'd' },
+    { "to-code", required_argument, nullptr, 't' },
+    { "unique", no_argument, nullptr, 'u' },
+    { "use-first", no_argument, nullptr, OPT_USE_FIRST },
+  });
+  int opt;
+  while ((opt = getopt_long (argc, argv, "dD:eEFhino:pPst:uVw:",
+                             long_options.data (), nullptr)) != EOF)
+    {
+      if (catalog_tool_handle_option (opt, optarg, &settings))
+        continue;
+      switch (opt)
+        {
+        case 'd':               /* more than one definition */
+          more_than = 1;
+          less_than = INT_MAX;
+          break;
+        case 'u':               /* exactly one */
+          more_than = 0;
+          less_than = 2;
+          break;
+        case 't':
+          to_code = optarg;
+          break;
+        case OPT_USE_FIRST:
+          use_first = true;
+          break;
+        default:
+          usage_hint (EXIT_FAILURE);
+        }
+    }
+
+  catalog_tool_handle_informative (&settings, print_help);
+  const char *input_file = catalog_tool_single_input (argc, argv);
+  catalog_tool_check_sort (&settings);
+
+  string_list *file_list = string_list_alloc ();
+  string_list_append (file_list, input_file);
+  allow_duplicates = true;
+  msgdomain_list *result = catenate_msgdomain_list (file_list, settings.input_syntax, to_code);
+  string_list_free (file_list);
+
+  catalog_tool_sort (result, &settings);
+  catalog_tool_write (result, &settings);
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,130 @@
+/* voxshared: the messages that several catalogs have in common (or, with
+   other bounds, that few of them have).  The catalog library's
+   concatenation does the counting and merging.  */
+#include "catalog/catenate.h"
+#include "support/error.h"
+#include "support/nls.h"
+#include "support/progstart.h"
+#include "tools/common/catalog-tool-options.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+enum { OPT_OMIT_HEADER = CATALOG_TOOL_OWN_OPTIONS };
+
+void
+print_help ()
+{
+  catalog_tool_help_head (
+    _("Usage: %s [OPTION] [INPUTFILE]...\n"),
+    _("Find messages which are common to two or more of the specified PO files.\n"
+      "By using the --more-than option, greater commonality may be requested\n"
+      "before messages are printed.  Conversely, the --less-than option may be\n"
+      "used to specify less commonality before messages are printed (i.e.\n"
+      "--less-than=2 will only print the unique messages).  Translations,\n"
+      "comments and extracted comments will be preserved, but only from the first\n"
+      "PO file to define them.  File positions from all PO files will be\n"
+      "cumulated.\n"));
+  catalog_tool_help_input_location (
+    _("  INPUTFILE ...               input files\n"
+      "  -f, --files-from=FILE       get list of input files from FILE\n"),
+    _("If input file is -, standard input is read.\n"));
+  catalog_tool_help_output_location ();
+  fputs (_("Message selection:\n"), stdout);
+  fputs (_("  -<, --less-than=NUMBER      print messages with less than this many\n"
+           "                              definitions, defaults to infinite if not set\n"), stdout);
+  fputs (_("  ->, --more-than=NUMBER      print messages with more than this many\n"
+           "                              definitions, defaults to 1 if not set\n"), stdout);
+  fputs (_("  -u, --unique                shorthand for --less-than=2, requests\n"
+           "                              that only unique messages be printed\n"), stdout);
+  printf ("\n");
+  catalog_tool_help_input_syntax (true);
+  catalog_tool_help_output_details (
+    wording_write_po, nullptr,
+    _("      --omit-header           don't write header with 'msgid \"\"' entry\n"));
+  catalog_tool_help_informative ();
+}
+
+} // namespace
+
+int
+main (int argc, char **argv)
+{
+  catalog_tool_settings settings;
+  catalog_tool_startup (argv[0], &settings);
+  const char *files_from = nullptr;
+  const char *to_code = nullptr;
+
+  more_than = -1;
+  less_than = -1;
+  use_first = false;
+
+  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+    { "files-from", required_argument, nullptr, 'f' },
+    { "less-than", required_argument, nullptr, '<' },
+    { "more-than", required_argument, nullptr, '>' },
+    { "omit-header", no_argument, nullptr, OPT_OMIT_HEADER },
+    { "output", required_argument, nullptr, 'o' },
+    { "to-code", required_argument, nullptr, 't' },
+    { "unique", no_argument, nullptr, 'u' },
+  });
+  int opt;
+  while ((opt = getopt_long (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:",
+                             long_options.data (), nullptr)) != EOF)
+    {
+      if (catalog_tool_handle_option (opt, optarg, &settings))
+        continue;
+      switch (opt)
+        {
+        case 'f':
+          files_from = optarg;
+          break;
+        case '<':
+          catalog_tool_parse_count (optarg, &less_than);
+          break;
+        case '>':
+          catalog_tool_parse_count (optarg, &more_than);
+          break;
+        case 'u':
+          less_than = 2;
+          break;
+        case 't':
+          to_code = optarg;
+          break;
+        case OPT_OMIT_HEADER:
+          omit_header = true;
+          break;
+        default:
+          usage_hint (EXIT_FAILURE);
+        }
+    }
+
+  catalog_tool_handle_informative (&settings, print_help);
+  catalog_tool_check_sort (&settings);
+
+  string_list *file_list = catalog_tool_input_list (files_from, argc, argv);
+  if (file_list->nitems < 2)
+    {
+      error (0, 0, _("at least two files must be specified"));
+      usage_hint (EXIT_FAILURE);
+    }
+
+  /* Without bounds, the messages of at least two files; an upper bound
+     alone counts from one file up.  */
+  if (more_than < 0)
+    more_than = less_than < 0 ? 1 : 0;
+  if (less_than < 0)
+    less_than = INT_MAX;
+  catalog_tool_check_bounds ();
+
+  allow_duplicates = true;
+  voxshared_mode = true;
+  msgdomain_list *result = catenate_msgdomain_list (file_list, settings.input_syntax, to_code);
+  string_list_free (file_list);
+
+  catalog_tool_sort (result, &settings);
+  catalog_tool_write (result, &settings);
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,419 @@
+/* voxtransform: replaces every translation form of a catalog by the
+   output of a filter applied to it, either an outside program (run once
+   per form, with the message described in VOXTRANSFORM_ variables) or
+   one of the built-in filters voxtranslit, quot and boldquot.  */
+#include "tools/filter-pipe.h"
+#include "tools/filters.h"
+#include "tools/message-env.h"
+#include "catalog/catalog-iconv.h"
+#include "catalog/catalog-sort.h"
+#include "catalog/dir-list.h"
+#include "catalog/message.h"
+#include "catalog/po-charset.h"
+#include "catalog/read-catalog.h"
+#include "catalog/read-properties.h"
+#include "catalog/read-stringtable.h"
+#include "catalog/write-catalog.h"
+#include "catalog/write-properties.h"
+#include "catalog/write-stringtable.h"
+#include "support/error.h"
+#include "support/findprog.h"
+#include "support/nls.h"
+#include "support/progname.h"
+#include "support/progstart.h"
+#include "support/propername.h"
+#include "support/xalloc.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <getopt.h>
+
+namespace {
+
+filter_function filter;
+const char *sub_name;
+int sub_argc;
+const char **sub_argv;
+const char *sub_path;
+bool keep_header;
+bool force_po;
+
+const char env_prefix[] = "VOXTRANSFORM_";
+
+enum
+{
+  OPT_STRICT = 128,
+  OPT_NO_WRAP,
+  OPT_STRINGTABLE_INPUT,
+  OPT_STRINGTABLE_OUTPUT,
+  OPT_COLOR,
+  OPT_STYLE,
+  OPT_NO_ESCAPE,
+  OPT_FORCE_PO,
+  OPT_INDENT,
+  OPT_KEEP_HEADER,
+  OPT_NO_LOCATION
+};
+
+const struct option long_options[] = {
+  { "add-location", optional_argument, nullptr, 'n' },
+  { "color", optional_argument, nullptr, OPT_COLOR },
+  { "directory", required_argument, nullptr, 'D' },
+  { "escape", no_argument, nullptr, 'E' },
+  { "force-po", no_argument, nullptr, OPT_FORCE_PO },
+  { "help", no_argument, nullptr, 'h' },
+  { "indent", no_argument, nullptr, OPT_INDENT },
+  { "input", required_argument, nullptr, 'i' },
+  { "keep-header", no_argument, nullptr, OPT_KEEP_HEADER },
+  { "no-escape", no_argument, nullptr, OPT_NO_ESCAPE },
+  { "no-location", no_argument, nullptr, OPT_NO_LOCATION },
+  { "no-wrap", no_argument, nullptr, OPT_NO_WRAP },
+  { "output-file", required_argument, nullptr, 'o' },
+  { "properties-input", no_argument, nullptr, 'P' },
+  { "properties-output", no_argument, nullptr, 'p' },
+  { "sort-by-file", no_argument, nullptr, 'F' },
+  { "sort-output", no_argument, nullptr, 's' },
+  { "strict", no_argument, nullptr, OPT_STRICT },
+  { "stringtable-input", no_argument, nullptr, OPT_STRINGTABLE_INPUT },
+  { "stringtable-output", no_argument, nullptr, OPT_STRINGTABLE_OUTPUT },
+  { "style", required_argument, nullptr, OPT_STYLE },
+  { "version", no_argument, nullptr, 'V' },
+  { "width", required_argument, nullptr, 'w' },
+  { nullptr, 0, nullptr, 0 }
+};
+
+[[noreturn]] void
+usage (int status)
+{
+  if (status != EXIT_SUCCESS)
+    usage_hint (status);
+  printf (_("Usage: %s [OPTION] FILTER [FILTER-OPTION]\n"), program_name);
+  printf ("\n");
+  printf (_("Applies a filter to all translations of a translation catalog.\n"));
+  printf ("\n");
+  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
+  printf ("\n");
+  printf (_("Input file location:\n"));
+  printf (_("  -i, --input=INPUTFILE       input PO file\n"));
+  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
+  printf (_("If no input file is given or if it is -, standard input is read.\n"));
+  printf ("\n");
+  printf (_("Output file location:\n"));
+  printf (_("  -o, --output-file=FILE      write output to specified file\n"));
+  printf (_("The results are written to standard output if no output file is specified\n"
+            "or if it is -.\n"));
+  printf ("\n");
+  printf (_("The FILTER can be any program that reads a translation from standard input\n"
+            "and writes a modified translation to standard output.\n"));
+  printf ("\n");
+  printf (_("Useful FILTER-OPTIONs when the FILTER is 'sed':\n"));
+  printf (_("  -e, --expression=SCRIPT     add SCRIPT to the commands to be executed\n"));
+  printf (_("  -f, --file=SCRIPTFILE       add the contents of SCRIPTFILE to the commands\n"
+            "                                to be executed\n"));
+  printf (_("  -n, --quiet, --silent       suppress automatic printing of pattern space\n"));
+  printf ("\n");
+  printf (_("Input file syntax:\n"));
+  printf (_("  -P, --properties-input      input file is in Java .properties syntax\n"));
+  printf (_("      --stringtable-input     input file is in NeXTstep/BRENXstep .strings syntax\n"));
+  printf ("\n");
+  printf (_("Output details:\n"));
+  printf (_("      --color                 use colors and other text attributes always\n"
+            "      --color=WHEN            use colors and other text attributes if WHEN.\n"
+            "                              WHEN may be 'always', 'never', 'auto', or 'html'.\n"));
+  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
+  printf (_("      --no-escape             do not use C escapes in output (default)\n"));
+  printf (_("  -E, --escape                use C escapes in output, no extended chars\n"));
+  printf (_("      --force-po              write PO file even if empty\n"));
+  printf (_("      --indent                indented output style\n"));
+  printf (_("      --keep-header           keep header entry unmodified, don't filter it\n"));
+  printf (_("      --no-location           suppress '#: filename:line' lines\n"));
+  printf (_("  -n, --add-location          preserve '#: filename:line' lines (default)\n"));
+  printf (_("      --strict                strict Uniforum output style\n"));
+  printf (_("  -p, --properties-output     write out a Java .properties file\n"));
+  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
+  printf (_("  -w, --width=NUMBER          set output page width\n"));
+  printf (_("      --no-wrap               do not break long message lines, longer than\n"
+            "                              the output page width, into several lines\n"));
+  printf (_("  -s, --sort-output           generate sorted output\n"));
+  printf (_("  -F, --sort-by-file          sort output by file location\n"));
+  printf ("\n");
+  printf (_("Informative output:\n"));
+  printf (_("  -h, --help                  display this help and exit\n"));
+  printf (_("  -V, --version               output version information and exit\n"));
+  printf ("\n");
+  print_report_address ();
+  exit (status);
+}
+
+/* Runs the filter over one form and drops the NUL bytes of its result,
+   which could not be part of a translation form.  */
+void
+process_string (const char *str, size_t len, char **resultp, size_t *lengthp)
+{
+  char *result;
+  size_t length;
+  filter (str, len, &result, &length);
+  char *nul = (char *) memchr (result, '\0', length);
+  if (nul != nullptr)
+    {
+      char *end = result + length;
+      char *to = nul;
+      for (const char *from = nul + 1; from < end; from++)
+        if (*from != '\0')
+          *to++ = *from;
+      length = to - result;
+    }
+  *resultp = result;
+  *lengthp = length;
+}
+
+void
+process_message (message *mp)
+{
+  if (keep_header && is_header (mp))
+    return;
+
+  message_env_export (env_prefix, mp);
+
+  const char *msgstr = mp->msgstr;
+  size_t msgstr_len = mp->msgstr_len;
+  /* Every form ends with a NUL; an empty translation is one empty form.  */
+  const char *msgstr_end = msgstr + msgstr_len;
+  size_t nforms = 0;
+  for (const char *p = msgstr; p < msgstr_end; p += strnlen (p, msgstr_end - p) + 1)
+    nforms++;
+  if (nforms == 0)
+    nforms = 1;
+
+  char **results = (char **) xnmalloc (nforms, sizeof (char *));
+  size_t *lengths = (size_t *) xnmalloc (nforms, sizeof (size_t));
+  const char *p = msgstr;
+  size_t total = 0;
+  for (size_t j = 0; j < nforms; j++)
+    {
+      size_t len = p < msgstr_end ? strnlen (p, msgstr_end - p) : 0;
+      message_env_export_plural_form (env_prefix, mp, j);
+      char *result;
+      size_t length;
+      process_string (p, len, &result, &length);
+      result = (char *) xrealloc (result, xsum (length, 1));
+      result[length] = '\0';
+      results[j] = result;
+      lengths[j] = length;
+      total = xsum3 (total, length, 1);
+      p += len + 1;
+    }
+
+  char *joined = (char *) xmalloc (total);
+  char *q = joined;
+  for (size_t j = 0; j < nforms; j++)
+    {
+      memcpy (q, results[j], lengths[j] + 1);
+      q += lengths[j] + 1;
+      free (results[j]);
+    }
+  free (results);
+  free (lengths);
+  mp->msgstr = joined;
+  mp->msgstr_len = total;
+}
+
+void
+process_message_list (message_list *mlp)
+{
+  for (size_t i = 0; i < mlp->nitems; i++)
+    process_message (mlp->item[i]);
+}
+
+msgdomain_list *
+process_msgdomain_list (msgdomain_list *mdlp)
+{
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    process_message_list (mdlp->item[k]->messages);
+  return mdlp;
+}
+
+} // namespace
+
+int
+main (int argc, char **argv)
+{
+  program_setup setup = { TOOLS_TEXTDOMAIN, true, true };
+  program_startup (argv[0], setup);
+
+  bool do_help = false, do_version = false;
+  const char *input_file = nullptr;
+  const char *output_file = nullptr;
+  catalog_input_format_ty input_syntax = &input_format_po;
+  catalog_output_format_ty output_syntax = &output_format_po;
+  bool sort_by_msgid = false, sort_by_filepos = false;
+
+  int opt;
+  while ((opt = getopt_long (argc, argv, "+D:EFhi:n:o:pPsVw:", long_options,
+                             nullptr)) != EOF)
+    switch (opt)
+      {
+      case 'D':
+        dir_list_append (optarg);
+        break;
+      case 'E':
+        message_print_style_escape (true);
+        break;
+      case 'F':
+        sort_by_filepos = true;
+        break;
+      case 'h':
+        do_help = true;
+        break;
+      case 'i':
+        if (input_file != nullptr)
+          {
+            error (0, 0, _("at most one input file allowed"));
+            usage (EXIT_FAILURE);
+          }
+        input_file = optarg;
+        break;
+      case 'n':
+        if (handle_filepos_comment_option (optarg) != 0)
+          usage (EXIT_FAILURE);
+        break;
+      case 'o':
+        output_file = optarg;
+        break;
+      case 'p':
+        output_syntax = &output_format_properties;
+        break;
+      case 'P':
+        input_syntax = &input_format_properties;
+        break;
+      case 's':
+        sort_by_msgid = true;
+        break;
+      case 'V':
+        do_version = true;
+        break;
+      case 'w':
+        {
+          char *end;
+          long value = strtol (optarg, &end, 10);
+          if (end != optarg)
+            message_page_width_set (value);
+        }
+        break;
+      case OPT_STRICT:
+        message_print_style_uniforum ();
+        break;
+      case OPT_NO_WRAP:
+        message_page_width_ignore ();
+        break;
+      case OPT_STRINGTABLE_INPUT:
+        input_syntax = &input_format_stringtable;
+        break;
+      case OPT_STRINGTABLE_OUTPUT:
+        output_syntax = &output_format_stringtable;
+        break;
+      case OPT_COLOR:
+        if (handle_color_option (optarg) || color_test_mode)
+          usage (EXIT_FAILURE);
+        break;
+      case OPT_STYLE:
+        handle_style_option (optarg);
+        break;
+      case OPT_NO_ESCAPE:
+        message_print_style_escape (false);
+        break;
+      case OPT_FORCE_PO:
+        force_po = true;
+        break;
+      case OPT_INDENT:
+        message_print_style_indent ();
+        break;
+      case OPT_KEEP_HEADER:
+        keep_header = true;
+        break;
+      case OPT_NO_LOCATION:
+        message_print_style_filepos (filepos_comment_none);
+        break;
+      default:
+        usage (EXIT_FAILURE);
+      }
+
+  if (do_version)
+    {
+      print_version (TOOLS_PACKAGE, proper_name ("Tomas Ferrer"));
+      exit (EXIT_SUCCESS);
+    }
+  if (do_help)
+    usage (EXIT_SUCCESS);
+
+  if (optind >= argc)
+    error (EXIT_FAILURE, 0, _("missing filter name"));
+  sub_name = argv[optind];
+
+  if (sort_by_msgid && sort_by_filepos)
+    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"),
+           "--sort-output", "--sort-by-file");
+
+  sub_argc = argc - optind;
+  sub_argv = (const char **) xnmalloc (sub_argc + 1, sizeof (const char *));
+  for (int k = 0; k < sub_argc; k++)
+    sub_argv[k] = argv[optind + k];
+  sub_argv[sub_argc] = nullptr;
+
+  /* sed's long options, as short ones that every sed understands.  */
+  if (strcmp (sub_name, "sed") == 0)
+    {
+      if (sub_argc == 1)
+        error (EXIT_FAILURE, 0, _("at least one sed script must be specified"));
+      for (int k = 1; k < sub_argc; k++)
+        {
+          if (strcmp (sub_argv[k], "--expression") == 0)
+            sub_argv[k] = "-e";
+          else if (strcmp (sub_argv[k], "--file") == 0)
+            sub_argv[k] = "-f";
+          else if (strcmp (sub_argv[k], "--quiet") == 0
+                   || strcmp (sub_argv[k], "--silent") == 0)
+            sub_argv[k] = "-n";
+          if (strcmp (sub_argv[k], "-e") == 0 || strcmp (sub_argv[k], "-f") == 0)
+            k++;
+        }
+    }
+
+  if (input_file == nullptr)
+    input_file = "-";
+  msgdomain_list *result = read_catalog_file (input_file, input_syntax);
+
+  filter = nullptr;
+  if (sub_argc == 1)
+    {
+      if (strcmp (sub_name, "voxtranslit") == 0)
+        filter = serbian_to_latin;
+      else if (strcmp (sub_name, "quot") == 0)
+        filter = ascii_quote_to_unicode;
+      else if (strcmp (sub_name, "boldquot") == 0)
+        filter = ascii_quote_to_unicode_bold;
+    }
+  if (filter != nullptr)
+    /* The built-in filters work on UTF-8.  */
+    result = iconv_msgdomain_list (result, po_charset_utf8, true, input_file);
+  else
+    {
+      filter = generic_filter;
+      /* The program sees the translations in the catalog's encoding.  */
+      compare_po_locale_charsets (result);
+      sub_path = find_in_path (sub_name);
+      sub_argv[0] = sub_path;
+      generic_filter_set_program (sub_name, sub_path, sub_argv);
+    }
+
+  result = process_msgdomain_list (result);
+
+  if (sort_by_filepos)
+    msgdomain_list_sort_by_filepos (result);
+  else if (sort_by_msgid)
+    msgdomain_list_sort_by_msgid (result);
+
+  msgdomain_list_print (result, output_file, output_syntax, force_po, false);
+  exit (EXIT_SUCCESS);
+}
