@@ -9,6 +9,7 @@
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
 #include "compiler/read-mo.h"
+#include "compiler/read-tcl.h"
 #include "support/error.h"
 #include "support/nls.h"
 #include "support/progname.h"
@@ -225,6 +226,32 @@ drop_duplicates (message_list *mlp, const std::vector<size_t> &first,
     message_free (mp);
 }
 
+/* Reads the NAMES (standard input when there are none) into one list,
+   the messages of one file after those of the other.  */
+msgdomain_list *
+read_operands (int count, char **names)
+{
+  message_list *mlp = message_list_alloc (false);
+  std::vector<const char *> files;
+  std::vector<size_t> first;
+  for (int i = 0; i < count; i++)
+    files.push_back (names[i]);
+  if (files.empty ())
+    files.push_back ("-");
+  for (const char *name : files)
+    {
+      first.push_back (mlp->nitems);
+      read_one_file (mlp, name);
+    }
+  first.push_back (mlp->nitems);
+  drop_duplicates (mlp, first, files);
+
+  msgdomain_list *mdlp = msgdomain_list_alloc (false);
+  message_list_free (mdlp->item[0]->messages, 0);
+  mdlp->item[0]->messages = mlp;
+  return mdlp;
+}
+
 }
 
 int
@@ -391,29 +418,15 @@ main (int argc, char **argv)
     }
 
   /* The readers of the other compiled forms come with their writers.  */
-  if (java_mode || csharp_mode || tcl_mode)
+  if (java_mode || csharp_mode)
     error (EXIT_FAILURE, 0, _("%s mode is not available yet"),
-           java_mode ? "--java" : csharp_mode ? "--csharp" : "--tcl");
+           java_mode ? "--java" : "--csharp");
 
-  message_list *mlp = message_list_alloc (false);
-  std::vector<const char *> files;
-  std::vector<size_t> first;
-  if (operands)
-    for (int i = optind; i < argc; i++)
-      files.push_back (argv[i]);
+  msgdomain_list *mdlp;
+  if (tcl_mode)
+    mdlp = msgdomain_read_tcl (tcl_locale_name, tcl_base_directory, verbose != 0);
   else
-    files.push_back ("-");
-  for (const char *name : files)
-    {
-      first.push_back (mlp->nitems);
-      read_one_file (mlp, name);
-    }
-  first.push_back (mlp->nitems);
-  drop_duplicates (mlp, first, files);
-
-  msgdomain_list *mdlp = msgdomain_list_alloc (false);
-  message_list_free (mdlp->item[0]->messages, 0);
-  mdlp->item[0]->messages = mlp;
+    mdlp = read_operands (operands ? argc - optind : 0, argv + optind);
 
   if (sort_by_msgid)
     msgdomain_list_sort_by_msgid (mdlp);

@@ -41,8 +41,8 @@ $ voxcompile -l de x.po
 $ voxcompile --check-accelerators=ab x.po
 2> voxcompile: the argument to --check-accelerators should be a single punctuation character
 ? 1
-$ voxcompile --qt x.po
-2> voxcompile: --qt mode is not available yet
+$ voxcompile --csharp-resources x.po
+2> voxcompile: --csharp-resources mode is not available yet
 ? 1
 $ voxcompile missing.po
 2> voxcompile: error while opening "missing.po" for reading: No such file or directory

@@ -121,9 +121,6 @@ $ voxdecompile --java -r Res -l de
 $ voxdecompile --csharp -r Res -l de -d .
 2> voxdecompile: --csharp mode is not available yet
 ? 1
-$ voxdecompile --tcl -l de -d .
-2> voxdecompile: --tcl mode is not available yet
-? 1
 $ voxdecompile --csharp-resources a.resources
 2> voxdecompile: --csharp-resources mode is not available yet
 ? 1
