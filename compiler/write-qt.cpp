@@ -193,13 +193,24 @@ write_section (FILE *stream, uint8_t tag, const uint8_t *bytes, size_t length)
 }
 
 /* Whether a UTF-8 string has a character of U+0100 or more (a byte of
-   0xC4 or more starts one).  */
+   0xC4 or more starts one) or a sequence that is not UTF-8 at all, which
+   could not be stored as ISO-8859-1 either.  */
 bool
 beyond_latin1 (const char *s)
 {
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *> (s); *p != '\0'; p++)
-    if (*p >= 0xC4)
-      return true;
+  const uint8_t *p = reinterpret_cast<const uint8_t *> (s);
+  size_t n = strlen (s);
+  while (n > 0)
+    {
+      if (*p >= 0xC4)
+        return true;
+      ucs4_t uc;
+      int count = u8_mbtoucr (&uc, p, n);
+      if (count < 0)
+        return true;
+      p += count;
+      n -= count;
+    }
   return false;
 }
 
