@@ -5,6 +5,7 @@
 #include "catalog/xerror.h"
 #include "support/error.h"
 #include "support/nls.h"
+#include "support/safe-output.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
@@ -94,11 +95,15 @@ msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
   bool to_stdout = filename == nullptr || strcmp (filename, "-") == 0;
   FILE *fp = stdout;
   const char *shown = to_stdout ? _("standard output") : filename;
+  /* A file is written beside its target and renamed into place, so that a
+     failure leaves the old file as it was.  */
+  safe_output *out = nullptr;
   if (!to_stdout)
     {
-      fp = fopen (filename, "wb");
-      if (fp == nullptr)
+      out = safe_output_open (filename);
+      if (out == nullptr)
         error (EXIT_FAILURE, errno, _("cannot create output file \"%s\""), filename);
+      fp = out->fp;
     }
   output_syntax->print (mdlp, fp, message_page_width_get (), debug);
   if (to_stdout)
@@ -106,7 +111,7 @@ msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
       if (fflush (fp) != 0 || ferror (fp))
         error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), shown);
     }
-  else if (ferror (fp) || fclose (fp) != 0)
+  else if (safe_output_commit (out) != 0)
     error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), shown);
 }
 
