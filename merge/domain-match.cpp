@@ -34,6 +34,9 @@
 #include "support/xalloc.h"
 
 #include <omp.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -449,6 +452,12 @@ match_domain (match_context &ctx, message_list *refmlp, message_list *resultmlp)
         results[i] = search_definition (ctx, refmlp->item[i]);
       std::chrono::duration<double> spent = std::chrono::steady_clock::now () - start;
       stats.matching_seconds += spent.count ();
+#ifdef __GLIBC__
+      /* The workers' scratch space lies free in their own malloc arenas,
+         which the main thread does not reuse: give it back before the
+         result messages are allocated.  */
+      malloc_trim (0);
+#endif
     }
 
   for (size_t i = 0; i < n; i++)

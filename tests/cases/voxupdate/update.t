@@ -150,13 +150,24 @@ $ voxupdate -q -U def.po bad.pot
 2> bad.pot:1: missing 'msgstr' section
 2> voxupdate: found 2 fatal errors
 ? 1
+= def.po <<EOF
+msgid "Open"
+msgstr "Oeffnen"
+EOF
+
+=== a write that fails half-way leaves def.po as it was
+# The thread sanitizer's runtime cannot run under a file size limit.
+skip-unless test -z "$TSAN_OPTIONS"
+file def.po <<EOF
+msgid "Open"
+msgstr "Oeffnen"
+EOF
 $ python3 -c 'for i in range(200): print("#: f.c:%d\nmsgid \"Open %d\"\nmsgstr \"\"\n" % (i, i))' > big.pot; cp def.po orig.po
 $ ulimit -f 2; voxupdate -q -U --backup=none def.po big.pot
 2>*
 ? 153
 $ cmp orig.po def.po && ls -A
 > .tmp
-> bad.pot
 > big.pot
 > def.po
 > orig.po
