@@ -34,6 +34,7 @@ bench: build
 	$(BUILD)/bench/bench_po_io
 	$(BUILD)/bench/bench_libgrep
 	$(BUILD)/bench/bench_intl
+	$(BUILD)/bench/bench_voxupdate $(CORPUS)
 
 install: build
 	cmake --install $(BUILD)
