@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <random>
+#include <sys/resource.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,15 +64,22 @@ run (const char *title, const message_list *catalog, const std::vector<const cha
   std::printf ("%s: %zu messages, %zu queries\n", title, catalog->nitems, queries.size ());
   double best_build = 1e9;
   message_fuzzy_index *findex = nullptr;
+  size_t index_bytes = 0;
   for (int rep = 0; rep < 3; rep++)
     {
       if (findex)
         message_fuzzy_index_free (findex);
+      size_t before = mallinfo2 ().uordblks;
       auto start = std::chrono::steady_clock::now ();
       findex = message_fuzzy_index_alloc (catalog, charset);
       best_build = std::min (best_build, seconds_since (start));
+      index_bytes = mallinfo2 ().uordblks - before;
     }
-  std::printf ("  build: %.3f s\n", best_build);
+  size_t msgid_bytes = 0;
+  for (size_t i = 0; i < catalog->nitems; i++)
+    msgid_bytes += strlen (catalog->item[i]->msgid) + 1;
+  std::printf ("  build: %.3f s, index %.1f MB for %.1f MB of msgids\n", best_build,
+               index_bytes / 1e6, msgid_bytes / 1e6);
   for (bool heuristic : { false, true })
     for (unsigned threads : { 1u, 2u, 4u, 8u })
       {
@@ -124,6 +133,7 @@ vocabulary_of (const message_list *mlp)
 int
 main (int argc, char **argv)
 {
+  setvbuf (stdout, nullptr, _IOLBF, 0);
   std::string dir = argc > 1 ? argv[1] : VOX_CORPUS_DIR;
   auto start = std::chrono::steady_clock::now ();
   message_list *def = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po)
@@ -136,6 +146,37 @@ main (int argc, char **argv)
     if (message_list_search (def, ref->item[j]->msgctxt, ref->item[j]->msgid) == nullptr)
       queries.push_back (ref->item[j]->msgid);
   run ("git.it.po searched with git.pot", def, queries, po_charset_utf8);
+
+  /* A 10 MB msgid: in the catalog, and as a query (one that nearly
+     matches it, and one unlike anything).  */
+  {
+    std::string huge;
+    for (size_t j = 0; huge.size () < 10000000; j = (j + 7) % ref->nitems)
+      huge += std::string (ref->item[j]->msgid) + " ";
+    message_list *with_huge = message_list_alloc (false);
+    for (size_t i = 0; i < def->nitems; i++)
+      message_list_append (with_huge, def->item[i]);
+    message_list_append (with_huge, new_message (huge, "t"));
+    auto start = std::chrono::steady_clock::now ();
+    message_fuzzy_index *findex = message_fuzzy_index_alloc (with_huge, po_charset_utf8);
+    std::printf ("10 MB msgid: build %.3f s", seconds_since (start));
+    std::string near = huge;
+    near[near.size () / 2] = '#';
+    start = std::chrono::steady_clock::now ();
+    message *found = message_fuzzy_index_search (findex, nullptr, near.c_str (),
+                                                 FUZZY_MATCH_THRESHOLD, false);
+    std::printf (", near query %.3f s (%s)", seconds_since (start), found ? "found" : "none");
+    std::string unlike (10000000, 'x');
+    for (size_t k = 0; k < unlike.size (); k += 3)
+      unlike[k] = (char) ('a' + k % 26);
+    start = std::chrono::steady_clock::now ();
+    found = message_fuzzy_index_search (findex, nullptr, unlike.c_str (),
+                                        FUZZY_MATCH_THRESHOLD, false);
+    std::printf (", unlike query %.3f s (%s)\n", seconds_since (start), found ? "found" : "none");
+    message_fuzzy_index_free (findex);
+    message_free (with_huge->item[with_huge->nitems - 1]);
+    message_list_free (with_huge, 1);
+  }
 
   /* A generated catalog of 50,000 messages of 1 to 20 words; the queries
      are 20% of them edited by one word and 10% new ones.  */
@@ -175,5 +216,8 @@ main (int argc, char **argv)
   run ("generated catalog", big, big_queries, po_charset_utf8);
 
   message_list_free (big, 0);
+  struct rusage usage;
+  getrusage (RUSAGE_SELF, &usage);
+  std::printf ("peak resident memory: %ld MB\n", usage.ru_maxrss / 1024);
   return 0;
 }

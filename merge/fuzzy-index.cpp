@@ -1,14 +1,15 @@
 /* The fuzzy message index: a table from 4-grams to the sorted positions of
    the messages containing them, plus buckets of short msgids by byte length.
 
-   A search merges the position lists of the query's 4-grams into a sorted
-   candidate array with hit counts, orders the candidates by count and
-   scores them in that order.  Since the score never exceeds
-   2·min(l1, l2)/(l1 + l2) for byte lengths l1 and l2, a candidate whose
-   length alone cannot beat the best score so far is skipped without being
-   scored, and short queries look only at the buckets of lengths that could
-   still reach the threshold.  Searching reads the index only; all scratch
-   space belongs to the caller.  */
+   A search counts, for every message, the windows of the query whose
+   4-gram it contains; the candidates are the messages with hits, ranked by
+   hits (then position), and the result is the best-scoring one, ties going
+   to the higher rank (see the candidates section below).  Since the score
+   never exceeds 2·min(l1, l2)/(l1 + l2) for byte lengths l1 and l2, a
+   candidate whose length alone cannot beat the best score so far is
+   skipped without being scored, and short queries look only at the
+   buckets of lengths that could still reach the threshold.  Searching
+   only reads the index; its scratch space is the calling thread's own.  */
 #include "merge/fuzzy-index.h"
 
 #include "catalog/fuzzy-score.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 /* ---------------------------------------------------------------------- */
@@ -288,8 +290,12 @@ struct message_fuzzy_index
   message_list **short_msgid_buckets;
   /* What scoring needs of each message, side by side so that a search
      reads the message records only for the result: the msgid with its
-     byte length (for the length bound of the score) and the context.  */
+     byte length (for the length bound of the score) and the context.  The
+     msgids of translated messages are copied back to back in list order
+     into MSGID_SPACE, so that scoring in position order reads memory
+     front to back.  */
   candidate_info *info;
+  char *msgid_space;
 };
 
 message_fuzzy_index *
@@ -308,13 +314,30 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
      message, which real catalogs with their shared vocabulary rarely
      exceed.  */
   table_init (&findex->four_gram_table, xsum (n, n));
-  four_gram_key key;
+  size_t space = 0;
   for (size_t i = 0; i < n; i++)
     {
       const message *mp = mlp->item[i];
       findex->info[i].msgid = mp->msgid;
       findex->info[i].msgctxt = mp->msgctxt;
       findex->info[i].msgid_length = strlen (mp->msgid);
+      if (is_translated (mp))
+        space = xsum3 (space, findex->info[i].msgid_length, 1);
+    }
+  findex->msgid_space = static_cast<char *> (xmalloc (space > 0 ? space : 1));
+  char *copy = findex->msgid_space;
+  for (size_t i = 0; i < n; i++)
+    if (is_translated (mlp->item[i]))
+      {
+        memcpy (copy, mlp->item[i]->msgid, findex->info[i].msgid_length + 1);
+        findex->info[i].msgid = copy;
+        copy += findex->info[i].msgid_length + 1;
+      }
+
+  four_gram_key key;
+  for (size_t i = 0; i < n; i++)
+    {
+      const message *mp = mlp->item[i];
       if (!is_translated (mp) || mp->msgid[0] == '\0')
         continue;
       for_each_four_gram (mp->msgid, findex->char_iterator,
@@ -405,6 +428,9 @@ thread_local search_scratch scratch;
    which is cheaper than remembering the positions hit.  */
 constexpr size_t DENSE_SCAN_MAX_MESSAGES = 1 << 18;
 
+/* Queries longer than this count their repeated 4-grams first.  */
+constexpr size_t LONG_QUERY_MIN_BYTES = 1024;
+
 /* Candidates scored in candidate order before the others, without the
    heuristic.  */
 constexpr size_t FIRST_ROUND_CANDIDATES = 32;
@@ -449,7 +475,6 @@ collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
         take (pos);
     }
   s.touched.clear ();
-
 }
 
 } // namespace
@@ -483,6 +508,27 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   const size_t n = findex->nmessages;
   if (s.counts.size () < n)
     s.counts.resize (n, 0);
+  /* Adds MULTIPLICITY hits to every position of LIST.  */
+  auto count_hits = [&] (const index_list list, uint32_t multiplicity) {
+    const uint32_t *pos = list + 2;
+    const uint32_t *end = pos + list[1];
+    uint32_t *counts = s.counts.data ();
+    if (n <= DENSE_SCAN_MAX_MESSAGES)
+      for (; pos < end; pos++)
+        counts[*pos] += multiplicity;
+    else
+      for (; pos < end; pos++)
+        {
+          if (counts[*pos] == 0)
+            s.touched.push_back (*pos);
+          counts[*pos] += multiplicity;
+        }
+  };
+  /* A long query repeats its 4-grams: each list is then walked once with
+     the number of windows that found it, so that the work stays within
+     the size of the index.  */
+  const bool long_query = query_length > LONG_QUERY_MIN_BYTES;
+  std::unordered_map<const four_gram_entry *, uint32_t> repeats;
   four_gram_key key;
   size_t nchars = for_each_four_gram (msgid, findex->char_iterator,
                                       [&] (const char *start, size_t length) {
@@ -491,17 +537,13 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
                                           &findex->four_gram_table, &key, hash_key (&key));
                                         if (e == nullptr)
                                           return;
-                                        const uint32_t *pos = e->list + 2;
-                                        const uint32_t *end = pos + e->list[1];
-                                        uint32_t *counts = s.counts.data ();
-                                        if (n <= DENSE_SCAN_MAX_MESSAGES)
-                                          for (; pos < end; pos++)
-                                            counts[*pos]++;
+                                        if (long_query)
+                                          repeats[e]++;
                                         else
-                                          for (; pos < end; pos++)
-                                            if (counts[*pos]++ == 0)
-                                              s.touched.push_back (*pos);
+                                          count_hits (e->list, 1);
                                       });
+  for (const auto &r : repeats)
+    count_hits (r.first->list, r.second);
   if (nchars >= 4)
     {
       collect_candidates (s, findex->info, n, heuristic, query_length, lower_bound);
@@ -579,5 +621,6 @@ message_fuzzy_index_free (message_fuzzy_index *findex)
       free (table->slots[j].list);
   free (table->slots);
   free (findex->info);
+  free (findex->msgid_space);
   free (findex);
 }

@@ -16,12 +16,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
 {
+
+/* Frees a catalog as read, with its domains and messages.  */
+void
+free_catalog (msgdomain_list *mdlp)
+{
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    msgdomain_free (mdlp->item[k]);
+  free (mdlp->item);
+  free (mdlp);
+}
 
 /* A list that frees its messages at the end of the test.  */
 struct test_list
@@ -280,6 +292,90 @@ TEST (FuzzyIndex, HeuristicScoresOnlyTheBestCandidates)
   check_heuristic_cut (150, 12);
 }
 
+/* Long queries (their repeated 4-grams are counted per distinct 4-gram)
+   find the same as short ones would: the closest message, and a candidate
+   order in which every window of the query counts, repeated or not.  */
+TEST (FuzzyIndex, LongQueriesWithRepeatedFourGrams)
+{
+  std::string phrase;
+  while (phrase.size () < 3000)
+    phrase += "the quick brown fox jumps over the lazy dog; ";
+  test_list list;
+  list.add ("the quick brown fox");
+  message *alpha = list.add (phrase + "alpha");
+  list.add (phrase + "omega");
+  list.add ("lazy dog; the quick brown fox jumps over the lazy dog");
+  index_holder index (list.mlp, "UTF-8");
+  EXPECT_EQ (index.search (phrase + "alphx"), alpha);
+
+  /* Repeaters hold the phrase once (about 2950 windows of the query find
+     them) and score low; the target holds the unique part of the query
+     (about 300 windows) and scores higher.  With the heuristic's 10
+     candidates, 10 repeaters push the target out, 9 do not.  */
+  std::string unique;
+  for (int i = 0; unique.size () < 300; i++)
+    unique += "W" + std::to_string (1000 + i * 7919) + " ";
+  const std::string query = phrase + unique;
+  for (size_t repeaters : { 9u, 10u })
+    {
+      test_list cands;
+      std::vector<message *> rep;
+      for (size_t r = 0; r < repeaters; r++)
+        rep.push_back (cands.add (phrase.substr (0, 200) + "#" + std::to_string (r)));
+      message *target = cands.add (unique + "#");
+      index_holder cindex (cands.mlp, "UTF-8");
+      ASSERT_GT (fuzzy_search_goal_function (target, nullptr, query.c_str (), 0.0),
+                 fuzzy_search_goal_function (rep[0], nullptr, query.c_str (), 0.0));
+      EXPECT_EQ (cindex.search (query, 0.0, false), target);
+      EXPECT_EQ (cindex.search (query, 0.0, true), repeaters < 10 ? target : rep[0])
+        << repeaters << " repeaters";
+    }
+}
+
+/* Concurrent searches of one index find what serial ones do (each thread
+   keeps its own scratch space, whatever sizes of index it searched
+   before).  */
+TEST (FuzzyIndex, ConcurrentSearchesAgreeWithSerialOnes)
+{
+  static const char *const words[] = { "file", "open", "cannot", "the", "directory", "remove",
+                                       "branch", "commit", "not", "found", "is", "a", "to" };
+  std::mt19937 rng (7);
+  auto sentence = [&] () {
+    std::string s;
+    for (size_t k = 0, n = 1 + rng () % 8; k < n; k++)
+      s += (k ? " " : "") + std::string (words[rng () % 13]);
+    return s;
+  };
+  test_list big, small;
+  for (int i = 0; i < 3000; i++)
+    big.add (sentence ());
+  for (int i = 0; i < 50; i++)
+    small.add (sentence ());
+  index_holder big_index (big.mlp, "UTF-8");
+  index_holder small_index (small.mlp, "UTF-8");
+  std::vector<std::string> queries;
+  for (int i = 0; i < 400; i++)
+    queries.push_back (sentence () + (i % 3 ? "" : "s"));
+  std::vector<message *> expected;
+  for (size_t i = 0; i < queries.size (); i++)
+    expected.push_back ((i % 2 ? small_index : big_index).search (queries[i], 0.6, i % 4 == 1));
+  std::vector<int> wrong (8, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; t++)
+    threads.emplace_back ([&, t] () {
+      for (size_t k = 0; k < queries.size (); k++)
+        {
+          size_t i = (k * 7 + (size_t) t * 31) % queries.size ();
+          if ((i % 2 ? small_index : big_index).search (queries[i], 0.6, i % 4 == 1) != expected[i])
+            wrong[t]++;
+        }
+    });
+  for (auto &th : threads)
+    th.join ();
+  for (int t = 0; t < 8; t++)
+    EXPECT_EQ (wrong[t], 0) << "thread " << t;
+}
+
 /* The best score among the messages that the index can see: for a query
    of at least four characters those sharing a 4-gram with it (found
    through GRAM_OWNERS), else those of at most 28 bytes.  */
@@ -365,6 +461,8 @@ TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
         EXPECT_EQ (got, nullptr) << query;
     }
   message_fuzzy_index_free (findex);
+  free_catalog (def_catalog);
+  free_catalog (ref_catalog);
   /* The catalog is older than the template: many messages changed a bit.  */
   EXPECT_GT (queries, 300u);
   EXPECT_GT (found, 100u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -180,6 +181,31 @@ TEST (FuzzyScore, ContextMismatchLowersTheScore)
   /* A mismatched context below the bound exits like any low score.  */
   m.msgctxt = "menu";
   EXPECT_LE (fuzzy_search_goal_function (&m, nullptr, "Open the file", 0.995), 0.995);
+}
+
+TEST (FuzzyScore, PreparedQueryScoresAsTheGoalFunction)
+{
+  pair_generator gen;
+  const char *contexts[] = { nullptr, "menu", "dialog" };
+  for (int round = 0; round < 1500; round++)
+    {
+      auto [a, b] = gen.next (round % 50 == 0 ? 5000 : round % 5 == 0 ? 200 : 70);
+      message m = {};
+      m.msgid = a.c_str ();
+      m.msgctxt = contexts[round % 3];
+      const char *qctxt = contexts[(round / 3) % 3];
+      fuzzy_query *q = fuzzy_query_alloc (qctxt, b.c_str ());
+      double exact = fuzzy_search_goal_function (&m, qctxt, b.c_str (), -1.0);
+      for (double lower : { -1.0, 0.0, 0.6, exact, std::nextafter (exact, 0.0), 0.95 })
+        {
+          double got = fuzzy_query_score (q, m.msgctxt, m.msgid, a.size (), lower);
+          if (exact > lower)
+            ASSERT_EQ (got, exact) << a << " / " << b << " bound " << lower;
+          else
+            ASSERT_LE (got, lower) << a << " / " << b << " bound " << lower;
+        }
+      fuzzy_query_free (q);
+    }
 }
 
 TEST (FuzzyScore, ConcurrentCallsAgree)

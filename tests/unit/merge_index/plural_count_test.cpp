@@ -8,10 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace
 {
+
+/* Frees a catalog as read, with its domains and messages.  */
+void
+free_catalog (msgdomain_list *mdlp)
+{
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    msgdomain_free (mdlp->item[k]);
+  free (mdlp->item);
+  free (mdlp);
+}
 
 TEST (PluralCount, WrittenHeaders)
 {
@@ -56,6 +67,7 @@ TEST (PluralCount, RealCatalogs)
       message *header = message_list_header (mdlp->item[0]->messages);
       ASSERT_NE (header, nullptr) << c.file;
       EXPECT_EQ (get_plural_count (header->msgstr), c.expected) << c.file;
+      free_catalog (mdlp);
     }
 }
 
