@@ -35,6 +35,7 @@ bench: build
 	$(BUILD)/bench/bench_libgrep
 	$(BUILD)/bench/bench_intl
 	$(BUILD)/bench/bench_cattools
+	$(BUILD)/bench/bench_voxupdate $(CORPUS)
 
 install: build
 	cmake --install $(BUILD)

@@ -1,0 +1,191 @@
+/* Speed of the C-family extraction as xvoxlate runs it: a generated tree
+   of C sources (50 MB by default, about 200 KB per file) with the density
+   of a real C program (about two marked strings per kilobyte): block and line comments, preprocessor lines,
+   keyword calls inside printf-like calls, plural and context calls, and
+   plain strings that are not extracted.  Prints the extraction speed in
+   MB/s (the goal is 50 MB/s or more on one core), then the time to sort
+   and write the template for half and for all of the messages, whose
+   ratio should stay near 2 (n log n at worst).
+   Usage: bench_xvoxlate [MEGABYTES]  */
+#include "catalog/catalog-sort.h"
+#include "catalog/po-charset.h"
+#include "catalog/write-catalog.h"
+#include "catalog/write-po.h"
+#include "extractor/x-c.h"
+#include "extractor/xv-encoding.h"
+#include "extractor/xvoxlate.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using bench_clock = std::chrono::steady_clock;
+
+double
+seconds_since (bench_clock::time_point t0)
+{
+  return std::chrono::duration<double> (bench_clock::now () - t0).count ();
+}
+
+std::string
+random_word (std::mt19937 &rng)
+{
+  std::string w;
+  size_t n = 2 + rng () % 9;
+  for (size_t i = 0; i < n; i++)
+    w += static_cast<char> ('a' + rng () % 26);
+  return w;
+}
+
+std::string
+random_sentence (std::mt19937 &rng, size_t words)
+{
+  std::string s;
+  for (size_t i = 0; i < words; i++)
+    {
+      if (i > 0)
+        s += ' ';
+      s += random_word (rng);
+    }
+  return s;
+}
+
+/* One function of a C source file, about 1 KB.  */
+void
+append_function (std::string &out, size_t index, std::mt19937 &rng,
+                 const std::vector<std::string> &messages)
+{
+  const std::string &m1 = messages[rng () % messages.size ()];
+  const std::string &m2 = messages[rng () % messages.size ()];
+  const std::string &m3 = messages[rng () % messages.size ()];
+  char head[128];
+  snprintf (head, sizeof head, "func_%zu", index);
+  out += "/* " + random_sentence (rng, 8) + "\n * " + random_sentence (rng, 9) + ".  */\n";
+  out += "static int\n";
+  out += std::string (head) + " (struct pkginfo *pkg, const char *name, int n)\n{\n";
+  out += "  int i = 0;  // " + random_sentence (rng, 5) + "\n";
+  out += "  char buf[256];\n";
+  out += "#ifdef HAVE_" + random_word (rng) + "\n";
+  out += "  if (pkg->status == STAT_INSTALLED && name[0] != '\\0')\n";
+  out += "    ohshit (voxlate (\"unable to open '%.255s': " + m1 + "\"), name);\n";
+  out += "#endif\n";
+  out += "  /* TRANSLATORS: " + random_sentence (rng, 6) + " */\n";
+  out += "  printf (voxlate (\"" + m2 + " %d\\n\"), n);\n";
+  out += "  fprintf (stderr, \"%s: debug " + random_word (rng) + " %d\\n\", name, i);\n";
+  out += "  for (i = 0; i < (int) sizeof (buf); i++)\n    buf[i] = 'x';\n";
+  /* Plain code: most lines of a C program hold no marked string.  */
+  for (int k = 0; k < 12; k++)
+    {
+      std::string a = random_word (rng), b = random_word (rng), c = random_word (rng);
+      switch (rng () % 4)
+        {
+        case 0:
+          out += "  " + a + " = " + b + "->" + c + " + (n << 2) - 0x" + std::to_string (k) + "f;\n";
+          break;
+        case 1:
+          out += "  if (" + a + " != NULL && " + b + "[i] == '" + c[0] + "')\n    " + c + " (" + a
+                 + ", " + b + ", &" + c + "_info);\n";
+          break;
+        case 2:
+          out += "  " + a + "_" + b + " (pkg, " + c + ", sizeof (struct " + a + "));  /* " + b + " */\n";
+          break;
+        default:
+          out += "  while (" + a + "-- > 0)\n    { " + b + " += " + c + "[" + a + "]; }\n";
+          break;
+        }
+    }
+  out += "  snprintf (buf, sizeof buf, nvoxlate (\"%d " + m3 + "\", \"%d " + m3
+         + "s\", n), n);\n";
+  out += "  puts (pvoxlate (\"menu\", \"" + m1 + "\"));\n";
+  out += "  return strcmp (buf, \"" + random_word (rng) + "\") == 0 ? 0x1F : -1;\n}\n\n";
+}
+
+} // namespace
+
+int
+main (int argc, char **argv)
+{
+  size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 50;
+  std::mt19937 rng (20240801);
+
+  std::vector<std::string> messages;
+  for (size_t i = 0; i < 20000; i++)
+    messages.push_back (random_sentence (rng, 2 + rng () % 10));
+
+  const char *tmpdir = getenv ("TMPDIR");
+  std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_xvoxlate.XXXXXX";
+  std::vector<char> dir_buf (pattern.begin (), pattern.end ());
+  dir_buf.push_back ('\0');
+  if (mkdtemp (dir_buf.data ()) == nullptr)
+    {
+      perror ("mkdtemp");
+      return 1;
+    }
+  std::string dir = dir_buf.data ();
+
+  std::vector<std::string> files;
+  size_t total = 0, index = 0;
+  while (total < megabytes * 1000000)
+    {
+      std::string text = "#include <stdio.h>\n#include \"dpkg/i18n.h\"\n\n";
+      while (text.size () < 200000)
+        append_function (text, index++, rng, messages);
+      std::string name = dir + "/src" + std::to_string (files.size ()) + ".c";
+      FILE *fp = fopen (name.c_str (), "w");
+      if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
+          || fclose (fp) != 0)
+        {
+          perror (name.c_str ());
+          return 1;
+        }
+      files.push_back (name);
+      total += text.size ();
+    }
+  double mb = total / 1e6;
+  printf ("%zu files, %.1f MB of C\n", files.size (), mb);
+
+  xvoxlate_global_source_encoding = po_charset_ascii;
+  init_flag_table_c ();
+  init_flag_table_objc ();
+  init_flag_table_korv_internal ();
+  add_all_comments = true;
+  extractor ex = language_to_extractor ("C");
+
+  msgdomain_list *halves[2];
+  for (int pass = 0; pass < 2; pass++)
+    {
+      size_t nfiles = pass == 0 ? files.size () / 2 : files.size ();
+      msgdomain_list *mdlp = msgdomain_list_alloc (true);
+      auto t0 = bench_clock::now ();
+      for (size_t i = 0; i < nfiles; i++)
+        extract_from_file (files[i].c_str (), ex, mdlp);
+      double secs = seconds_since (t0);
+      double part = mb * nfiles / files.size ();
+      printf ("extraction of %5.1f MB: %6.2f s  %8.1f MB/s  %zu messages\n", part, secs,
+              part / secs, mdlp->item[0]->messages->nitems);
+      halves[pass] = mdlp;
+    }
+
+  double output_secs[2];
+  for (int pass = 0; pass < 2; pass++)
+    {
+      auto t0 = bench_clock::now ();
+      msgdomain_list_sort_by_msgid (halves[pass]);
+      msgdomain_list_print (halves[pass], "/dev/null", &output_format_po, false, false);
+      output_secs[pass] = seconds_since (t0);
+      printf ("sort and write %zu messages: %6.3f s\n", halves[pass]->item[0]->messages->nitems,
+              output_secs[pass]);
+    }
+
+  for (const std::string &name : files)
+    unlink (name.c_str ());
+  rmdir (dir.c_str ());
+  return 0;
+}

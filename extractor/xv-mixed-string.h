@@ -1,0 +1,41 @@
+/* A string built from a mixture of raw bytes in the source encoding and
+   Unicode characters given by escapes, delivered as one UTF-8 string.
+   Raw bytes are collected in runs and converted when a character, a
+   newline or the end comes; UTF-16 surrogate halves may come one at a
+   time, and invalid sequences become U+FFFD.  */
+#ifndef VOX_EXTRACTOR_XV_MIXED_STRING_H
+#define VOX_EXTRACTOR_XV_MIXED_STRING_H
+
+#include "extractor/xv-encoding.h"
+
+#include <cstddef>
+
+struct mixed_string_buffer
+{
+  /* The UTF-8 result so far.  */
+  char *utf8_buffer;
+  size_t utf8_buflen;
+  size_t utf8_allocated;
+  /* A high surrogate waiting for its low half, or 0.  */
+  unsigned int utf16_surr;
+  /* Raw bytes in the source encoding not yet converted.  */
+  char *curr_buffer;
+  size_t curr_buflen;
+  size_t curr_allocated;
+  /* For the messages of a failing conversion.  */
+  lexical_context_kind lcontext;
+  const char *logical_file_name;
+  size_t line_number;           /* the scanner may update it while it reads */
+};
+
+mixed_string_buffer *mixed_string_buffer_alloc (lexical_context_kind lcontext,
+                                                const char *logical_file_name,
+                                                size_t line_number);
+/* A byte of the source encoding.  */
+void mixed_string_buffer_append_char (mixed_string_buffer *bp, int c);
+/* A character by its code point.  */
+void mixed_string_buffer_append_unicode (mixed_string_buffer *bp, int c);
+/* The NUL-terminated UTF-8 result, owned by the caller; BP is released.  */
+char *mixed_string_buffer_done (mixed_string_buffer *bp);
+
+#endif

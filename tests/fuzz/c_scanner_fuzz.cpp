@@ -1,0 +1,48 @@
+/* libFuzzer target for the C-family scanner: any bytes, read as C or as
+   Objective-C (chosen by the first byte), must give messages or warnings,
+   never a crash, a hang or an out-of-bounds access.  The source encoding
+   is UTF-8 so that non-ASCII bytes do not end the process; inputs are
+   short enough that nesting stays below the depth limit.  */
+#include "catalog/po-charset.h"
+#include "extractor/x-c.h"
+#include "extractor/xv-encoding.h"
+#include "extractor/xvoxlate.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int
+LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
+{
+  static bool initialised = false;
+  if (!initialised)
+    {
+      init_flag_table_c ();
+      init_flag_table_objc ();
+      x_c_trigraphs ();
+      initialised = true;
+    }
+  if (size == 0)
+    return 0;
+  bool objc = data[0] & 1;
+  extractor ex = language_to_extractor (objc ? "ObjectiveC" : "C");
+  current_formatstring_parser1 = ex.formatstring_parser1;
+  current_formatstring_parser2 = ex.formatstring_parser2;
+  current_formatstring_parser3 = ex.formatstring_parser3;
+  current_literalstring_parser = ex.literalstring_parser;
+  xvoxlate_current_source_encoding = po_charset_utf8;
+  xvoxlate_current_source_iconv = (iconv_t) -1;
+
+  FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
+  if (fp == nullptr)
+    return 0;
+  msgdomain_list *mdlp = msgdomain_list_alloc (true);
+  ex.func (fp, "fuzz.c", "fuzz.c", ex.flag_table, mdlp);
+  fclose (fp);
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    msgdomain_free (mdlp->item[k]);
+  free (mdlp->item);
+  free (mdlp);
+  return 0;
+}

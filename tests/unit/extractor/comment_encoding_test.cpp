@@ -1,0 +1,168 @@
+// Savable comments, source-encoding conversion and the mixed string buffer.
+#include "extractor/xv-comment.h"
+#include "extractor/xv-encoding.h"
+#include "extractor/xv-mixed-string.h"
+
+#include "catalog/po-charset.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>
+lines (const shared_string_list *list)
+{
+  std::vector<std::string> out;
+  for (size_t i = 0; i < list->contents.nitems; i++)
+    out.push_back (list->contents.item[i]);
+  return out;
+}
+
+/* Makes ENCODING current (with a converter to UTF-8) for one test.  */
+struct encoding_scope
+{
+  iconv_t cd = (iconv_t) -1;
+  explicit encoding_scope (const char *encoding)
+  {
+    const char *canon = po_charset_canonicalize (encoding);
+    if (canon != po_charset_ascii && canon != po_charset_utf8)
+      cd = iconv_open ("UTF-8", canon);
+    xvoxlate_current_source_encoding = canon;
+    xvoxlate_current_source_iconv = cd;
+  }
+  ~encoding_scope ()
+  {
+    if (cd != (iconv_t) -1)
+      iconv_close (cd);
+    xvoxlate_current_source_encoding = po_charset_ascii;
+    xvoxlate_current_source_iconv = (iconv_t) -1;
+  }
+};
+
+TEST (SavableComment, TokensKeepTheLinesTheySaw)
+{
+  savable_comment_reset ();
+  savable_comment_add ("one");
+  shared_string_list *first = add_reference (savable_comment);
+  shared_string_list *second = add_reference (savable_comment);
+  savable_comment_add ("two");
+  shared_string_list *third = add_reference (savable_comment);
+  EXPECT_EQ (lines (first), (std::vector<std::string> { "one" }));
+  EXPECT_EQ (first, second);
+  EXPECT_EQ (lines (third), (std::vector<std::string> { "one", "two" }));
+  savable_comment_reset ();
+  EXPECT_EQ (savable_comment, nullptr);
+  EXPECT_EQ (lines (third), (std::vector<std::string> { "one", "two" }));
+
+  savable_comment_to_xvoxlate_comment (third);
+  EXPECT_STREQ (xvoxlate_comment (1), "two");
+  EXPECT_EQ (xvoxlate_comment (2), nullptr);
+  xvoxlate_comment_reset ();
+  EXPECT_EQ (xvoxlate_comment (0), nullptr);
+  drop_reference (first);
+  drop_reference (second);
+  drop_reference (third);
+  EXPECT_EQ (add_reference (nullptr), nullptr);
+}
+
+TEST (SourceEncoding, ConversionAndPassThrough)
+{
+  {
+    encoding_scope latin1 ("ISO-8859-1");
+    char *s = from_current_source_encoding ("caf\xe9", lexctx_string, "t.c", 1);
+    EXPECT_STREQ (s, "caf\xc3\xa9");
+    free (s);
+  }
+  {
+    encoding_scope utf8 ("UTF-8");
+    const char *text = "\xff not validated";
+    EXPECT_EQ (from_current_source_encoding (text, lexctx_string, "t.c", 1), text);
+  }
+  encoding_scope ascii ("ASCII");
+  const char *text = "plain";
+  EXPECT_EQ (from_current_source_encoding (text, lexctx_string, "t.c", 1), text);
+}
+
+TEST (SourceEncoding, NonAsciiMessages)
+{
+  struct
+  {
+    lexical_context_kind kind;
+    size_t line;
+    const char *expected;
+  } cases[] = {
+    { lexctx_code, 12, "Non-ASCII character at a.c:12." },
+    { lexctx_comment, 12, "Non-ASCII comment at or before a.c:12." },
+    { lexctx_string, (size_t) -1, "Non-ASCII string at a.c." },
+  };
+  for (auto &c : cases)
+    {
+      char *m = non_ascii_error_message (c.kind, "a.c", c.line);
+      EXPECT_STREQ (m, c.expected);
+      free (m);
+    }
+}
+
+TEST (SourceEncodingDeathTest, NonAsciiInAsciiModeIsFatal)
+{
+  encoding_scope ascii ("ASCII");
+  EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_comment, "a.c", 12),
+               testing::ExitedWithCode (1),
+               "^Non-ASCII comment at or before a.c:12.\n"
+               "Please specify the source encoding through --from-code.\n$");
+}
+
+std::string
+done (mixed_string_buffer *bp)
+{
+  char *s = mixed_string_buffer_done (bp);
+  std::string r (s);
+  free (s);
+  return r;
+}
+
+TEST (MixedStringBuffer, SurrogatesCombineOrBecomeReplacementCharacters)
+{
+  encoding_scope ascii ("ASCII");
+  mixed_string_buffer *bp = mixed_string_buffer_alloc (lexctx_string, "t.c", 1);
+  mixed_string_buffer_append_unicode (bp, 0xd83d);
+  mixed_string_buffer_append_unicode (bp, 0xde00);
+  EXPECT_EQ (done (bp), "\xf0\x9f\x98\x80");
+
+  bp = mixed_string_buffer_alloc (lexctx_string, "t.c", 1);
+  mixed_string_buffer_append_unicode (bp, 0xd83d);
+  mixed_string_buffer_append_char (bp, 'a');
+  mixed_string_buffer_append_unicode (bp, 0xde00);
+  mixed_string_buffer_append_unicode (bp, 0xd800);
+  EXPECT_EQ (done (bp), "\xef\xbf\xbd" "a" "\xef\xbf\xbd" "\xef\xbf\xbd");
+}
+
+TEST (MixedStringBuffer, RawRunsAroundEscapesAreConvertedInOrder)
+{
+  encoding_scope latin1 ("ISO-8859-1");
+  mixed_string_buffer *bp = mixed_string_buffer_alloc (lexctx_string, "t.c", 1);
+  for (char c : std::string ("a\xe9"))
+    mixed_string_buffer_append_char (bp, (unsigned char) c);
+  mixed_string_buffer_append_unicode (bp, 0x20ac);
+  for (char c : std::string ("\xe9\nb"))
+    mixed_string_buffer_append_char (bp, (unsigned char) c);
+  EXPECT_EQ (done (bp), "a\xc3\xa9\xe2\x82\xac\xc3\xa9\nb");
+}
+
+TEST (MixedStringBufferDeathTest, ARunEndingAtANewlineIsReportedOnItsOwnLine)
+{
+  encoding_scope ascii ("ASCII");
+  EXPECT_EXIT (
+    {
+      mixed_string_buffer *bp = mixed_string_buffer_alloc (lexctx_string, "t.c", 5);
+      mixed_string_buffer_append_char (bp, 0xe9);
+      mixed_string_buffer_append_char (bp, '\n');
+    },
+    testing::ExitedWithCode (1), "^Non-ASCII string at t.c:4.\n");
+}
+
+} // namespace
