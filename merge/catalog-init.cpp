@@ -525,6 +525,16 @@ get_title ()
   return title;
 }
 
+/* The first header of MLP that is not obsolete, or none.  */
+message *
+live_header (message_list *mlp)
+{
+  for (size_t j = 0; j < mlp->nitems; j++)
+    if (is_header (mlp->item[j]) && !mlp->item[j]->obsolete)
+      return mlp->item[j];
+  return nullptr;
+}
+
 /* The current local year in decimal.  */
 char *
 current_year ()
@@ -545,13 +555,7 @@ fill_header (msgdomain_list *mdlp, const catalog_init_target &init_target)
   for (size_t k = 0; k < mdlp->nitems; k++)
     {
       message_list *mlp = mdlp->item[k]->messages;
-      message *header = nullptr;
-      for (size_t j = 0; j < mlp->nitems; j++)
-        if (is_header (mlp->item[j]) && !mlp->item[j]->obsolete)
-          {
-            header = mlp->item[j];
-            break;
-          }
+      message *header = live_header (mlp);
       if (header == nullptr)
         {
           filepos pos = { "voxcreate", 1668 };
@@ -614,7 +618,7 @@ update_msgstr_plurals (msgdomain_list *mdlp)
   for (size_t k = 0; k < mdlp->nitems; k++)
     {
       message_list *mlp = mdlp->item[k]->messages;
-      message *header = message_list_search (mlp, nullptr, "");
+      message *header = live_header (mlp);
       unsigned long nplurals = get_plural_count (header != nullptr ? header->msgstr : nullptr);
       char *untranslated = nullptr;
       for (size_t j = 0; j < mlp->nitems; j++)

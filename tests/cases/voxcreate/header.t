@@ -412,3 +412,29 @@ $ voxcreate --no-translator -l it -o - 2>/dev/null | sh fx/normalize | sed 3q
 > # Italian translations for YEARBOOK package, THIS-YEAR and THIS-YEAR again.
 > # YEARBOOK: YEARBOOKYEARBOOK
 > # Automatically generated
+
+=== an obsolete header does not count: a new one is made and its plural forms used
+file app.pot <<EOF
+#~ msgid ""
+#~ msgstr "Project-Id-Version: old 1.0\n"
+
+msgid "one file"
+msgid_plural "%d files"
+msgstr[0] ""
+msgstr[1] ""
+EOF
+env PROJECT_NAME=app
+$ cp -R "$SRCDIR/tests/cases/voxcreate/fixtures" fx
+env VOXLATELIBDIR=$CASEDIR/fx/lib
+$ voxcreate --no-translator -l ru -o - 2>/dev/null | sed -e '/^"/d'
+> msgid ""
+> msgstr ""
+>
+> msgid "one file"
+> msgid_plural "%d files"
+> msgstr[0] ""
+> msgstr[1] ""
+> msgstr[2] ""
+>
+> #~ msgid ""
+> #~ msgstr "Project-Id-Version: old 1.0\n"
