@@ -1,0 +1,293 @@
+/* voxcreate: starts a new translation catalog for one locale from a
+   template.  This driver finds the template, determines the target locale
+   and the names derived from it, has the header filled, prepares the
+   translations (English ones get their msgids, others empty plural forms)
+   and writes the catalog, refusing to overwrite a catalog under the
+   default name.  */
+#include "catalog/catalog-english.h"
+#include "catalog/message.h"
+#include "catalog/read-catalog.h"
+#include "catalog/read-properties.h"
+#include "catalog/read-stringtable.h"
+#include "catalog/write-catalog.h"
+#include "catalog/write-properties.h"
+#include "catalog/write-stringtable.h"
+#include "catalog/xerror.h"
+#include "merge/catalog-init.h"
+#include "merge/localealias.h"
+#include "support/error.h"
+#include "support/localename.h"
+#include "support/nls.h"
+#include "support/progname.h"
+#include "support/progstart.h"
+#include "support/propername.h"
+#include "support/xalloc.h"
+
+#include <getopt.h>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <unistd.h>
+
+namespace {
+
+/* The target: the locale (expanded through the aliases), the catalog
+   name and the language derived from it.  */
+const char *locale;
+const char *catalogname;
+const char *language;
+/* The catalog is generated automatically (--no-translator).  */
+bool no_translator = false;
+
+const struct option long_options[] = {
+  { "color", optional_argument, nullptr, 132 },
+  { "help", no_argument, nullptr, 'h' },
+  { "input", required_argument, nullptr, 'i' },
+  { "locale", required_argument, nullptr, 'l' },
+  { "no-translator", no_argument, nullptr, 128 },
+  { "no-wrap", no_argument, nullptr, 129 },
+  { "output-file", required_argument, nullptr, 'o' },
+  { "properties-input", no_argument, nullptr, 'P' },
+  { "properties-output", no_argument, nullptr, 'p' },
+  { "stringtable-input", no_argument, nullptr, 130 },
+  { "stringtable-output", no_argument, nullptr, 131 },
+  { "style", required_argument, nullptr, 133 },
+  { "version", no_argument, nullptr, 'V' },
+  { "width", required_argument, nullptr, 'w' },
+  { nullptr, 0, nullptr, 0 }
+};
+
+void
+usage ()
+{
+  printf (_("Usage: %s [OPTION]\n"), program_name);
+  printf ("\n");
+  printf (_("Creates a new PO file, initializing the meta information with values from the\n"
+            "user's environment.\n"));
+  printf ("\n");
+  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
+  printf ("\n");
+  printf (_("Input file location:\n"));
+  printf (_("  -i, --input=INPUTFILE       input POT file\n"));
+  printf (_("If no input file is given, the current directory is searched for the POT file.\n"
+            "If it is -, standard input is read.\n"));
+  printf ("\n");
+  printf (_("Output file location:\n"));
+  printf (_("  -o, --output-file=FILE      write output to specified PO file\n"));
+  printf (_("If no output file is given, it depends on the --locale option or the user's\n"
+            "locale setting.  If it is -, the results are written to standard output.\n"));
+  printf ("\n");
+  printf (_("Input file syntax:\n"));
+  printf (_("  -P, --properties-input      input file is in Java .properties syntax\n"));
+  printf (_("      --stringtable-input     input file is in NeXTstep/BRENXstep .strings syntax\n"));
+  printf ("\n");
+  printf (_("Output details:\n"));
+  printf (_("  -l, --locale=LL_CC          set target locale\n"));
+  printf (_("      --no-translator         assume the PO file is automatically generated\n"));
+  printf (_("      --color                 use colors and other text attributes always\n"
+            "      --color=WHEN            use colors and other text attributes if WHEN.\n"
+            "                              WHEN may be 'always', 'never', 'auto', or 'html'.\n"));
+  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
+  printf (_("  -p, --properties-output     write out a Java .properties file\n"));
+  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
+  printf (_("  -w, --width=NUMBER          set output page width\n"));
+  printf (_("      --no-wrap               do not break long message lines, longer than\n"
+            "                              the output page width, into several lines\n"));
+  printf ("\n");
+  printf (_("Informative output:\n"));
+  printf (_("  -h, --help                  display this help and exit\n"));
+  printf (_("  -V, --version               output version information and exit\n"));
+  printf ("\n");
+  print_report_address ();
+}
+
+/* The only file of the current directory whose name ends in ".pot".  */
+char *
+find_pot ()
+{
+  char *found = nullptr;
+  DIR *dirp = opendir (".");
+  if (dirp != nullptr)
+    {
+      for (;;)
+        {
+          errno = 0;
+          struct dirent *dp = readdir (dirp);
+          if (dp == nullptr)
+            {
+              if (errno != 0)
+                error (EXIT_FAILURE, errno, _("error reading current directory"));
+              break;
+            }
+          size_t len = strlen (dp->d_name);
+          if (len > 4 && memcmp (dp->d_name + len - 4, ".pot", 4) == 0)
+            {
+              if (found != nullptr)
+                {
+                  multiline_error (xstrdup (""),
+                                   xstrdup (_("Found more than one .pot file.\n"
+                                              "Please specify the input .pot file through the --input option.\n")));
+                  usage_hint (EXIT_FAILURE);
+                }
+              found = xstrdup (dp->d_name);
+            }
+        }
+      if (closedir (dirp) != 0)
+        error (EXIT_FAILURE, errno, _("error reading current directory"));
+    }
+  if (found == nullptr)
+    {
+      multiline_error (xstrdup (""),
+                       xstrdup (_("Found no .pot file in the current directory.\n"
+                                  "Please specify the input .pot file through the --input option.\n")));
+      usage_hint (EXIT_FAILURE);
+    }
+  return found;
+}
+
+}
+
+int
+main (int argc, char **argv)
+{
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+
+  bool do_help = false, do_version = false;
+  const char *input_file = nullptr;
+  const char *output_file = nullptr;
+  catalog_input_format_ty input_syntax = &input_format_po;
+  catalog_output_format_ty output_syntax = &output_format_po;
+
+  int opt;
+  while ((opt = getopt_long (argc, argv, "hi:l:o:pPVw:", long_options, nullptr)) != EOF)
+    switch (opt)
+      {
+      case 0:
+        break;
+      case 'h':
+        do_help = true;
+        break;
+      case 'i':
+        if (input_file != nullptr)
+          {
+            error (0, 0, _("at most one input file allowed"));
+            usage_hint (EXIT_FAILURE);
+          }
+        input_file = optarg;
+        break;
+      case 'l':
+        locale = optarg;
+        break;
+      case 'o':
+        output_file = optarg;
+        break;
+      case 'p':
+        output_syntax = &output_format_properties;
+        break;
+      case 'P':
+        input_syntax = &input_format_properties;
+        break;
+      case 'V':
+        do_version = true;
+        break;
+      case 'w':
+        {
+          /* Only a value with at least one digit counts.  */
+          char *end;
+          long value = strtol (optarg, &end, 10);
+          if (end != optarg && value >= 0)
+            message_page_width_set ((size_t) value);
+        }
+        break;
+      case 128:
+        no_translator = true;
+        break;
+      case 129:
+        message_page_width_ignore ();
+        break;
+      case 130:
+        input_syntax = &input_format_stringtable;
+        break;
+      case 131:
+        output_syntax = &output_format_stringtable;
+        break;
+      case 132:
+        if (handle_color_option (optarg) || color_test_mode)
+          usage_hint (EXIT_FAILURE);
+        break;
+      case 133:
+        handle_style_option (optarg);
+        break;
+      default:
+        usage_hint (EXIT_FAILURE);
+      }
+
+  if (do_version)
+    {
+      print_version (TOOLS_PACKAGE, proper_name ("Ulrich Varga"));
+      exit (EXIT_SUCCESS);
+    }
+  if (do_help)
+    {
+      usage ();
+      exit (EXIT_SUCCESS);
+    }
+
+  if (optind != argc)
+    error (EXIT_FAILURE, 0, _("too many arguments"));
+
+  if (input_file == nullptr)
+    input_file = find_pot ();
+
+  if (locale == nullptr)
+    {
+      locale = gl_locale_name (LC_MESSAGES, "LC_MESSAGES");
+      if (strcmp (locale, "C") == 0)
+        {
+          multiline_error (xstrdup (""),
+                           xstrdup (_("You are in a language indifferent environment.  Please set\n"
+                                      "your LANG environment variable, as described in your system's\n"
+                                      "documentation.  This is necessary so you can test your translations.\n")));
+          exit (EXIT_FAILURE);
+        }
+    }
+  {
+    const char *alias_value = _nl_expand_alias (locale);
+    if (alias_value != nullptr)
+      locale = alias_value;
+  }
+  catalogname = catalogname_for_locale (locale);
+  language = language_of_locale (locale);
+
+  if (output_file == nullptr)
+    {
+      output_file = xasprintf ("%s.po", catalogname);
+      if (access (output_file, F_OK) == 0)
+        {
+          multiline_error (xstrdup (""),
+                           xasprintf (_("Output file %s already exists.\n"
+                                        "Please specify the locale through the --locale option or\n"
+                                        "the output .po file through the --output-file option.\n"),
+                                      output_file));
+          exit (EXIT_FAILURE);
+        }
+    }
+
+  msgdomain_list *result = read_catalog_file (input_file, input_syntax);
+  catalog_init_target target = { locale, catalogname, language, no_translator };
+  result = fill_header (result, target);
+  if (strcmp (language, "en") == 0)
+    result = msgdomain_list_english (result);
+  else
+    result = update_msgstr_plurals (result);
+
+  msgdomain_list_print (result, output_file, output_syntax, true, false);
+
+  if (!no_translator)
+    fprintf (stderr, "\n");
+  fprintf (stderr, _("Created %s.\n"), output_file);
+  return EXIT_SUCCESS;
+}
