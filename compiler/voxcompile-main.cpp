@@ -10,7 +10,11 @@
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
 #include "catalog/xerror.h"
+#include "compiler/helper-programs.h"
+#include "compiler/write-csharp.h"
+#include "compiler/write-java.h"
 #include "compiler/write-mo.h"
+#include "compiler/write-resources.h"
 #include "support/error.h"
 #include "support/nls.h"
 #include "support/progname.h"
@@ -39,7 +43,6 @@ bool check_accelerators;
 char accelerator_char = '&';
 bool include_fuzzies;
 bool include_untranslated;
-int verbose;
 int do_statistics;
 bool java_mode, assume_java2, java_output_source;
 bool csharp_mode, csharp_resources_mode, tcl_mode, qt_mode, desktop_mode;
@@ -689,8 +692,7 @@ main (int argc, char **argv)
 
   /* The other run-time forms come with their writers.  */
   {
-    const char *mode = java_mode ? "--java" : csharp_mode ? "--csharp"
-      : csharp_resources_mode ? "--csharp-resources" : tcl_mode ? "--tcl"
+    const char *mode = tcl_mode ? "--tcl"
       : qt_mode ? "--qt" : desktop_mode ? "--desktop" : nullptr;
     if (mode != nullptr)
       error (EXIT_FAILURE, 0, _("%s mode is not available yet"), mode);
@@ -707,6 +709,8 @@ main (int argc, char **argv)
         current_domain = nullptr;
       read_catalog_file_voxcompile (argv[i], input_syntax);
     }
+
+  const char *canon_encoding = input_syntax->yields_utf8 ? po_charset_utf8 : nullptr;
 
   for (domain_entry *d = domain_list; d; d = d->next)
     message_list_remove_if_not (d->messages, is_nonobsolete);
@@ -738,7 +742,17 @@ main (int argc, char **argv)
                  first->domain_name, d->domain_name, d->file_name);
           exit_status = EXIT_FAILURE;
         }
-      else if (msgdomain_write_mo (d->messages, d->domain_name, d->file_name))
+      else if (java_mode
+               ? msgdomain_write_java (d->messages, canon_encoding, java_resource_name,
+                                       java_locale_name, java_class_directory,
+                                       assume_java2, java_output_source)
+               : csharp_mode
+               ? msgdomain_write_csharp (d->messages, canon_encoding, csharp_resource_name,
+                                         csharp_locale_name, csharp_base_directory)
+               : csharp_resources_mode
+               ? msgdomain_write_csharp_resources (d->messages, canon_encoding,
+                                                   d->domain_name, d->file_name)
+               : msgdomain_write_mo (d->messages, d->domain_name, d->file_name))
         exit_status = EXIT_FAILURE;
       message_list_free (d->messages, 0);
       d->messages = nullptr;
