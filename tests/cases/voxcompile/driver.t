@@ -187,3 +187,42 @@ $ voxcompile -c -o out.mo a.po
 ? 1
 $ test -f out.mo && echo written
 > written
+
+=== outputs that cannot be written, input the reader rejects
+file ok.po <<EOF
+msgid "a"
+msgstr "b"
+EOF
+$ voxcompile -o nodir/x.mo ok.po
+2> voxcompile: error while opening "nodir/x.mo" for writing: No such file or directory
+? 1
+$ voxcompile -o ok.po/x.mo ok.po
+2> voxcompile: error while opening "ok.po/x.mo" for writing: Not a directory
+? 1
+$ voxcompile -o /dev/full ok.po
+2> voxcompile: error while writing "/dev/full" file: No space left on device
+? 1
+file bad.po <<EOF
+msgid "a
+msgstr "b"
+EOF
+$ voxcompile bad.po
+2> bad.po:1: end-of-line within string
+2> voxcompile: found 1 fatal error
+? 1
+$ ls
+> bad.po
+> ok.po
+
+=== an unknown charset in the header is a warning; the bytes are kept
+file cs.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=FOO-BAR\n"
+
+msgid "a"
+msgstr "b"
+EOF
+$ voxcompile -o cs.mo cs.po && od -An -tx4 -j8 -N4 cs.mo
+>  00000002
+2> cs.po: warning: The charset "FOO-BAR" is not a known encoding name.
+2>                 Strings are taken as bytes; converting them will not work.
