@@ -44,7 +44,14 @@ internal static class DumpResource {
 
   private static void DumpAssembly (string baseDirectory, string resource, string culture) {
     string path = Path.Combine (Path.Combine (baseDirectory, culture), resource + ".resources.dll");
-    Assembly assembly = Assembly.LoadFrom (path);
+    if (!File.Exists (path))
+      throw new Exception (path + ": no such file");
+    Assembly assembly;
+    try {
+      assembly = Assembly.LoadFrom (path);
+    } catch (BadImageFormatException) {
+      throw new Exception (path + ": not a .NET assembly");
+    }
     string className = ConstructClassName (resource) + "_" + culture.Replace ('-', '_');
     Type type = assembly.GetType (className, true);
     VoxlateResourceSet set = Activator.CreateInstance (type) as VoxlateResourceSet;
