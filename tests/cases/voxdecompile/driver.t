@@ -115,17 +115,8 @@ $ mkdir d && voxdecompile d
 ? 1
 
 === the other input forms are not available yet
-$ voxdecompile --java -r Res -l de
-2> voxdecompile: --java mode is not available yet
-? 1
-$ voxdecompile --csharp -r Res -l de -d .
-2> voxdecompile: --csharp mode is not available yet
-? 1
 $ voxdecompile --tcl -l de -d .
 2> voxdecompile: --tcl mode is not available yet
-? 1
-$ voxdecompile --csharp-resources a.resources
-2> voxdecompile: --csharp-resources mode is not available yet
 ? 1
 
 === standard input, several files in order, sorting, -d ignored
