@@ -13,9 +13,13 @@
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
 #include "catalog/xerror.h"
+#include "compiler/helper-programs.h"
+#include "compiler/write-csharp.h"
 #include "compiler/write-desktop.h"
+#include "compiler/write-java.h"
 #include "compiler/write-mo.h"
 #include "compiler/write-qt.h"
+#include "compiler/write-resources.h"
 #include "compiler/write-tcl.h"
 #include "support/error.h"
 #include "support/hash.h"
@@ -46,7 +50,6 @@ bool check_accelerators;
 char accelerator_char = '&';
 bool include_fuzzies;
 bool include_untranslated;
-int verbose;
 int do_statistics;
 bool java_mode, assume_java2, java_output_source;
 bool csharp_mode, csharp_resources_mode, tcl_mode, qt_mode, desktop_mode;
@@ -451,6 +454,16 @@ report_fatal_errors (int nerrors)
 int
 write_domain (domain_entry *d, const char *canon_encoding)
 {
+  if (java_mode)
+    return msgdomain_write_java (d->messages, canon_encoding, java_resource_name,
+                                 java_locale_name, java_class_directory,
+                                 assume_java2, java_output_source);
+  if (csharp_mode)
+    return msgdomain_write_csharp (d->messages, canon_encoding, csharp_resource_name,
+                                   csharp_locale_name, csharp_base_directory);
+  if (csharp_resources_mode)
+    return msgdomain_write_csharp_resources (d->messages, canon_encoding,
+                                             d->domain_name, d->file_name);
   if (tcl_mode)
     return msgdomain_write_tcl (d->messages, canon_encoding, tcl_locale_name,
                                 tcl_base_directory);
@@ -783,14 +796,6 @@ main (int argc, char **argv)
         }
     }
 
-  /* The other run-time forms come with their writers.  */
-  {
-    const char *mode = java_mode ? "--java" : csharp_mode ? "--csharp"
-      : csharp_resources_mode ? "--csharp-resources" : nullptr;
-    if (mode != nullptr)
-      error (EXIT_FAILURE, 0, _("%s mode is not available yet"), mode);
-  }
-
   if (desktop_mode && desktop_default_keywords)
     {
       if (!desktop_keywords_created)
@@ -821,6 +826,8 @@ main (int argc, char **argv)
         current_domain = nullptr;
       read_catalog_file_voxcompile (argv[i], input_syntax);
     }
+
+  const char *canon_encoding = input_syntax->yields_utf8 ? po_charset_utf8 : nullptr;
 
   for (domain_entry *d = domain_list; d; d = d->next)
     message_list_remove_if_not (d->messages, is_nonobsolete);

@@ -8,6 +8,8 @@
 #include "catalog/write-catalog.h"
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
+#include "compiler/helper-programs.h"
+#include "compiler/read-helper-output.h"
 #include "compiler/read-mo.h"
 #include "compiler/read-tcl.h"
 #include "support/error.h"
@@ -39,7 +41,6 @@ const char *csharp_locale_name;
 const char *tcl_locale_name;
 const char *csharp_base_directory;
 const char *tcl_base_directory;
-int verbose;
 int force_po;
 
 const struct option long_options[] = {
@@ -141,8 +142,9 @@ void
 read_one_file (message_list *mlp, const char *file_name)
 {
   if (csharp_resources_mode)
-    error (EXIT_FAILURE, 0, _("%s mode is not available yet"), "--csharp-resources");
-  read_mo_file (mlp, file_name);
+    read_resources_file (mlp, file_name);
+  else
+    read_mo_file (mlp, file_name);
 }
 
 /* The identity of a message: its context (or none) and msgid.  */
@@ -419,8 +421,16 @@ main (int argc, char **argv)
 
   /* The readers of the other compiled forms come with their writers.  */
   if (java_mode || csharp_mode)
-    error (EXIT_FAILURE, 0, _("%s mode is not available yet"),
-           java_mode ? "--java" : "--csharp");
+    {
+      msgdomain_list *mdlp = java_mode
+        ? msgdomain_read_java (java_resource_name, java_locale_name)
+        : msgdomain_read_csharp (csharp_resource_name, csharp_locale_name,
+                                 csharp_base_directory);
+      if (sort_by_msgid)
+        msgdomain_list_sort_by_msgid (mdlp);
+      msgdomain_list_print (mdlp, output_file, output_syntax, force_po != 0, false);
+      exit (EXIT_SUCCESS);
+    }
 
   msgdomain_list *mdlp;
   if (tcl_mode)

@@ -114,17 +114,6 @@ $ mkdir d && voxdecompile d
 2> voxdecompile: error while reading "d": Is a directory
 ? 1
 
-=== the other input forms are not available yet
-$ voxdecompile --java -r Res -l de
-2> voxdecompile: --java mode is not available yet
-? 1
-$ voxdecompile --csharp -r Res -l de -d .
-2> voxdecompile: --csharp mode is not available yet
-? 1
-$ voxdecompile --csharp-resources a.resources
-2> voxdecompile: --csharp-resources mode is not available yet
-? 1
-
 === standard input, several files in order, sorting, -d ignored
 file one.po <<EOF
 msgid "zebra"

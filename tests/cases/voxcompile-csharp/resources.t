@@ -1,0 +1,96 @@
+# voxcompile --csharp-resources and voxdecompile --csharp-resources: .NET
+# .resources files through the helpers voxcompile.net.exe and
+# voxdecompile.net.exe.
+
+=== what the writer sends its helper: NUL-terminated pairs, the header first
+file a.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "a"
+msgstr "x"
+
+msgid "b"
+msgstr "y\0z"
+EOF
+file lib/voxcompile.net.exe <<EOF
+EOF
+file bin/mono <<EOF
+#!/bin/sh
+echo "$@" > args
+tr '\0' '|' > input
+EOF
+$ chmod +x bin/mono && PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" voxcompile --csharp-resources -o out.resources a.po && sed "s|$PWD|DIR|" args && cat input
+> DIR/lib/voxcompile.net.exe out.resources
+> |Content-Type: text/plain; charset=UTF-8
+> |a|x|b|y|
+>noeol
+
+=== round trip through a file, through pipes, and of several files
+skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxcompile.net.exe"
+file a.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "hello"
+msgstr "hallo"
+
+msgid "tab\tquote\" 😀"
+msgstr "été\\"
+EOF
+file b.po <<EOF
+msgid "zzz"
+msgstr "last"
+EOF
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate" VOXLATECSHARPLIBDIR="$BINDIR/../lib"; voxcompile --csharp-resources -o a.resources a.po && voxdecompile --csharp-resources a.resources > back.po && cmp a.po back.po && voxcompile --csharp-resources -o - a.po | voxdecompile --csharp-resources | cmp - a.po && voxcompile --csharp-resources -o b.resources b.po && voxdecompile --csharp-resources a.resources b.resources | tail -n 3
+> 
+> msgid "zzz"
+> msgstr "last"
+
+=== contexts and plural forms cannot be held: two-line refusals, nothing written
+file ctx.po <<EOF
+msgctxt "c"
+msgid "a"
+msgstr "x"
+
+msgid "p"
+msgid_plural "ps"
+msgstr[0] "y"
+msgstr[1] "ys"
+EOF
+file plural.po <<EOF
+msgid "p"
+msgid_plural "ps"
+msgstr[0] "y"
+msgstr[1] "ys"
+EOF
+$ voxcompile --csharp-resources -o out.resources ctx.po; echo "status $?"; voxcompile --csharp-resources -o out.resources plural.po; echo "status $?"; ls
+2> voxcompile: message catalog has context dependent translations
+2>             but the C# .resources format doesn't support contexts
+2> voxcompile: message catalog has plural form translations
+2>             but the C# .resources format doesn't support plural handling
+> status 1
+> status 1
+> ctx.po
+> plural.po
+
+=== files that are not .resources files, a missing helper
+skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxdecompile.net.exe"
+file bad.resources <<EOF
+not a resources file
+EOF
+$ VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate" voxdecompile --csharp-resources bad.resources
+2> voxdecompile.net: Stream is not a valid resource file.
+2> voxdecompile: mono subprocess failed with exit code 1
+? 1
+$ VOXLATECSHARPEXEDIR="$PWD/none" voxdecompile --csharp-resources bad.resources 2> err; echo "status $?"; sed "s|$PWD|DIR|" err
+> status 1
+> Cannot open assembly 'DIR/none/voxdecompile.net.exe': No such file or directory.
+> voxdecompile: mono subprocess failed with exit code 2
+$ printf 'msgid "a"\nmsgstr "x"\n' > a.po && VOXLATECSHARPEXEDIR="$PWD/none" voxcompile --csharp-resources -o out.resources a.po 2> err; echo "status $?"; ls; sed "s|$PWD|DIR|" err
+> status 1
+> a.po
+> bad.resources
+> err
+> Cannot open assembly 'DIR/none/voxcompile.net.exe': No such file or directory.
+> voxcompile: mono subprocess failed with exit code 2
