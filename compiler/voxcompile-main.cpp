@@ -843,8 +843,6 @@ main (int argc, char **argv)
       }
   }
 
-  const char *canon_encoding = input_syntax->yields_utf8 ? po_charset_utf8 : nullptr;
-
   for (domain_entry *d = domain_list; d; d = d->next)
     {
       /* Two domains whose names map to one file would overwrite each

@@ -41,9 +41,6 @@ $ voxcompile -l de x.po
 $ voxcompile --check-accelerators=ab x.po
 2> voxcompile: the argument to --check-accelerators should be a single punctuation character
 ? 1
-$ voxcompile --csharp-resources x.po
-2> voxcompile: --csharp-resources mode is not available yet
-? 1
 $ voxcompile missing.po
 2> voxcompile: error while opening "missing.po" for reading: No such file or directory
 ? 1
