@@ -216,13 +216,21 @@ helper_script_first_line (const char *script, const char *const *args,
       if (!empty_output_ok)
         {
           error (0, 0, _("%s subprocess I/O error"), script);
+          wait_subprocess (child, script, false, true, true, false, nullptr);
           return nullptr;
         }
       line = xstrdup ("");
       linelen = 0;
     }
   else
-    fclose (fp);
+    {
+      /* Only the first line counts, but the rest is read too: a script
+         that writes more must not meet a closed pipe.  */
+      char rest[4096];
+      while (fread (rest, 1, sizeof rest, fp) > 0)
+        ;
+      fclose (fp);
+    }
   if (linelen > 0 && line[linelen - 1] == '\n')
     line[linelen - 1] = '\0';
 

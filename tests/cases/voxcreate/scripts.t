@@ -153,3 +153,20 @@ $ sh "$SRCDIR/helpers/projects/team-address" "$PWD/projects" /lib fr fr
 $ sh "$SRCDIR/helpers/projects/team-address" "$PWD/nowhere" /lib pt pt
 # The table shipped with the scripts knows no team yet.
 $ sh "$SRCDIR/helpers/projects/team-address" "$SRCDIR/helpers/projects" /lib de de
+
+=== a script that writes many lines: only the first counts, and it succeeds
+skip-unless test "$(getent passwd root | cut -d: -f5)" = root
+$ cp -R "$SRCDIR/tests/cases/voxcreate/fixtures" fx
+env VOXLATELIBDIR=$CASEDIR/fx/lib
+env VOXLATEDATADIR=$CASEDIR/fx/share
+env USER=root
+env USER_EMAIL=root@example.org
+env USER_EMAIL_EXTRA_LINES=3000
+env TEAM_ADDRESS=
+file app.pot <<EOF
+msgid ""
+msgstr ""
+"Project-Id-Version: app 1.0\n"
+EOF
+$ voxcreate -l de -o - 2>&1 | grep -e Last-Translator -e '^voxcreate'
+> "Last-Translator: root <root@example.org>\n"
