@@ -280,8 +280,10 @@ message_list_insert_at (message_list *mlp, size_t n, message *mp)
   memmove (&mlp->item[n + 1], &mlp->item[n], (mlp->nitems - n) * sizeof (message *));
   mlp->item[n] = mp;
   mlp->nitems++;
-  if (mlp->index)
-    index_insert (mlp, mp);
+  /* A duplicate placed before its first definition takes its place in
+     the index, as in a search through the list.  */
+  if (mlp->index && !index_insert (mlp, mp))
+    message_list_msgids_changed (mlp);
 }
 
 void
