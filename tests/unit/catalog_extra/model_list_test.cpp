@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +152,39 @@ TEST (ModelMessage, CopyIsDeepAndComplete)
   EXPECT_STREQ (copy->previous_msgid, "old");
   EXPECT_TRUE (copy->obsolete);
   message_free (copy);
+}
+
+TEST (ModelMessage, PositionsAreAddedOnceInOrder)
+{
+  /* Few and many positions (the latter take the hashed path), each given
+     twice over, with names that differ only in their line.  */
+  for (size_t count : { 5u, 3000u })
+    {
+      std::vector<std::string> names;
+      std::vector<filepos> list;
+      for (size_t i = 0; i < count; i++)
+        names.push_back ("src" + std::to_string (i % 3) + ".c");
+      for (int round = 0; round < 2; round++)
+        for (size_t i = 0; i < count; i++)
+          list.push_back ({ names[i].c_str (), i / 3 });
+      message *mp = make (nullptr, "a", "b");
+      message_comment_filepos (mp, "src1.c", 0);
+      message_comment_filepos_list (mp, list.data (), list.size ());
+      ASSERT_EQ (mp->filepos_count, count) << count;
+      EXPECT_STREQ (mp->filepos_list[0].file_name, "src1.c");
+      for (size_t i = 0, k = 1; i < count; i++)
+        {
+          if (i == 1)
+            continue;           /* src1.c:0 was there first */
+          EXPECT_EQ (mp->filepos_list[k].file_name, names[i]) << count << " " << i;
+          EXPECT_EQ (mp->filepos_list[k].line_number, i / 3) << count << " " << i;
+          k++;
+        }
+      message *copy = message_copy (mp);
+      EXPECT_EQ (copy->filepos_count, count);
+      message_free (copy);
+      message_free (mp);
+    }
 }
 
 TEST (ModelListList, FirstMatchPreferringATranslation)
