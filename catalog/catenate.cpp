@@ -339,9 +339,7 @@ merge_definitions (const std::vector<definition> &defs, const std::vector<input_
       merge_translations (result, defs, inputs);
     }
   for (const definition &d : defs)
-    for (size_t j = 0; j < d.mp->filepos_count; j++)
-      message_comment_filepos (result, d.mp->filepos_list[j].file_name,
-                               d.mp->filepos_list[j].line_number);
+    message_comment_filepos_list (result, d.mp->filepos_list, d.mp->filepos_count);
   return result;
 }
 

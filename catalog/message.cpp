@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 const char *const format_language[NFORMATS] = {
   "c", "objc", "sh", "python", "python-brace", "lisp", "quillisp", "librep",
@@ -99,6 +101,58 @@ message_comment_filepos (message *mp, const char *name, size_t line)
   mp->filepos_count = n + 1;
 }
 
+namespace {
+
+struct filepos_view
+{
+  std::string_view file_name;
+  size_t line_number;
+  bool operator== (const filepos_view &o) const
+  {
+    return line_number == o.line_number && file_name == o.file_name;
+  }
+};
+
+struct filepos_view_hash
+{
+  size_t operator() (const filepos_view &p) const
+  {
+    return std::hash<std::string_view> () (p.file_name) * 31 + p.line_number;
+  }
+};
+
+}
+
+void
+message_comment_filepos_list (message *mp, const filepos *list, size_t n)
+{
+  /* Few positions: the plain search is cheapest.  */
+  if (mp->filepos_count + n <= 16)
+    {
+      for (size_t j = 0; j < n; j++)
+        message_comment_filepos (mp, list[j].file_name, list[j].line_number);
+      return;
+    }
+  /* The set refers to the strings of LIST and of MP's own positions,
+     which stay in place while it lives.  */
+  std::unordered_set<filepos_view, filepos_view_hash> seen;
+  seen.reserve (mp->filepos_count + n);
+  for (size_t j = 0; j < mp->filepos_count; j++)
+    seen.insert ({ mp->filepos_list[j].file_name, mp->filepos_list[j].line_number });
+  for (size_t j = 0; j < n; j++)
+    {
+      if (!seen.insert ({ list[j].file_name, list[j].line_number }).second)
+        continue;
+      size_t count = mp->filepos_count;
+      if ((count & (count - 1)) == 0)
+        mp->filepos_list = static_cast<filepos *> (
+          xnrealloc (mp->filepos_list, count == 0 ? 1 : 2 * count, sizeof (filepos)));
+      mp->filepos_list[count].file_name = xstrdup (list[j].file_name);
+      mp->filepos_list[count].line_number = list[j].line_number;
+      mp->filepos_count = count + 1;
+    }
+}
+
 static const char *
 dup_or_none (const char *s)
 {
@@ -114,8 +168,7 @@ message_copy (const message *mp)
                               mp->msgstr_len, &mp->position);
   r->translator_comments = string_list_copy (mp->translator_comments);
   r->comment_dot = string_list_copy (mp->comment_dot);
-  for (size_t j = 0; j < mp->filepos_count; j++)
-    message_comment_filepos (r, mp->filepos_list[j].file_name, mp->filepos_list[j].line_number);
+  message_comment_filepos_list (r, mp->filepos_list, mp->filepos_count);
   r->fuzzy = mp->fuzzy;
   memcpy (r->format_flags, mp->format_flags, sizeof r->format_flags);
   r->range = mp->range;
@@ -280,8 +333,10 @@ message_list_insert_at (message_list *mlp, size_t n, message *mp)
   memmove (&mlp->item[n + 1], &mlp->item[n], (mlp->nitems - n) * sizeof (message *));
   mlp->item[n] = mp;
   mlp->nitems++;
-  if (mlp->index)
-    index_insert (mlp, mp);
+  /* A duplicate placed before its first definition takes its place in
+     the index, as in a search through the list.  */
+  if (mlp->index && !index_insert (mlp, mp))
+    message_list_msgids_changed (mlp);
 }
 
 void

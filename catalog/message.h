@@ -122,6 +122,9 @@ void message_comment_append (message *mp, const char *comment);
 void message_comment_dot_append (message *mp, const char *comment);
 /* Adds a file position unless it is already there.  */
 void message_comment_filepos (message *mp, const char *name, size_t line);
+/* Adds each of the N positions of LIST that MP does not have yet, in
+   order; linear in the number of positions, however many there are.  */
+void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
 message *message_copy (const message *mp);
 
 typedef bool message_predicate (const message *mp);

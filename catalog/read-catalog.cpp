@@ -55,9 +55,7 @@ default_copy_comment_state (default_catalog_reader *reader, message *mp)
         for (size_t j = 0; j < reader->pending_comment_dot->nitems; j++)
           message_comment_dot_append (mp, reader->pending_comment_dot->item[j]);
     }
-  for (size_t j = 0; j < reader->pending_filepos_count; j++)
-    message_comment_filepos (mp, reader->pending_filepos[j].file_name,
-                             reader->pending_filepos[j].line_number);
+  message_comment_filepos_list (mp, reader->pending_filepos, reader->pending_filepos_count);
   mp->fuzzy = reader->pending_fuzzy;
   for (int i = 0; i < NFORMATS; i++)
     mp->format_flags[i] = reader->pending_format[i];

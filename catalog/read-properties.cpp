@@ -109,6 +109,8 @@ parse_properties (catalog_reader *reader, FILE *fp, const char *real_filename,
     data.erase (0, 3);
   if (!syntax_is_valid_utf8 (data))
     data = syntax_latin1_to_utf8 (data);
+  if (syntax_has_nul_byte (data, logical_filename))
+    return;
   std::string_view text (data);
 
   size_t pos = 0;

@@ -257,6 +257,12 @@ struct parser
             if (!skip_space ())
               break;
             filepos vpos = here ();
+            if (pos >= text.size ())
+              {
+                /* The file ends after the '=': report at the entry.  */
+                po_gram_error_at_line (&where, _("syntax error: a quoted string was expected after '='"));
+                break;
+              }
             if (!read_string (value))
               {
                 if (pos < text.size ())
@@ -291,6 +297,8 @@ parse_stringtable (catalog_reader *reader, FILE *fp, const char *real_filename,
                    const char *logical_filename)
 {
   std::string data = decode_file (syntax_read_stream (fp, real_filename));
+  if (syntax_has_nul_byte (data, logical_filename))
+    return;
   parser p;
   p.reader = reader;
   p.text = data;

@@ -1,5 +1,6 @@
 /* UTF-8 and stream helpers for the properties and strings syntaxes.  */
 #include "catalog/syntax-text.h"
+#include "catalog/read-catalog-abstract.h"
 #include "support/error.h"
 #include "support/nls.h"
 
@@ -115,4 +116,20 @@ syntax_read_stream (FILE *fp, const char *real_filename)
   if (ferror (fp))
     error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_filename);
   return data;
+}
+
+bool
+syntax_has_nul_byte (std::string_view text, const char *logical_filename)
+{
+  size_t at = text.find ('\0');
+  if (at == std::string_view::npos)
+    return false;
+  filepos pos;
+  pos.file_name = logical_filename;
+  pos.line_number = 1;
+  for (size_t i = 0; i < at; i++)
+    if (text[i] == '\n')
+      pos.line_number++;
+  po_gram_error_at_line (&pos, _("invalid NUL byte in input"));
+  return true;
 }

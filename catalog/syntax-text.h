@@ -25,4 +25,8 @@ std::string syntax_latin1_to_utf8 (std::string_view s);
    while reading" and REAL_FILENAME.  */
 std::string syntax_read_stream (FILE *fp, const char *real_filename);
 
+/* Whether TEXT holds a NUL byte, which no entry can carry; the first one
+   is reported as a syntax error at its line of LOGICAL_FILENAME.  */
+bool syntax_has_nul_byte (std::string_view text, const char *logical_filename);
+
 #endif

@@ -94,6 +94,22 @@ TEST (PropertiesRead, BadUnicodeEscapeIsAnErrorWithItsLine)
                "in.txt:2: invalid Unicode escape: \\\\u needs four hexadecimal digits\n.*found 1 fatal error");
 }
 
+TEST (SyntaxRead, NulByteIsAnErrorWithItsLine)
+{
+  /* Strings cannot hold it: "a\0b" would silently become "a", and a key
+     of one NUL the header.  */
+  const string with_nul ("a=1\nb=x\0y\n", 10);
+  EXPECT_EXIT (read_text (with_nul, &input_format_properties), testing::ExitedWithCode (1),
+               "in.txt:2: invalid NUL byte in input\n.*found 1 fatal error");
+  const string strings_nul ("\"a\" = \"1\";\n\n\"\0\" = \"2\";\n", 20);
+  EXPECT_EXIT (read_text (strings_nul, &input_format_stringtable), testing::ExitedWithCode (1),
+               "in.txt:3: invalid NUL byte in input\n.*found 1 fatal error");
+  /* In UTF-16, a NUL unit on the second line.  */
+  const string utf16 ("\xff\xfe\"\0=\0\"\0\n\0\0\0", 12);
+  EXPECT_EXIT (read_text (utf16, &input_format_stringtable), testing::ExitedWithCode (1),
+               "in.txt:2: invalid NUL byte in input\n");
+}
+
 TEST (PropertiesRead, DuplicateKeysAreReported)
 {
   EXPECT_EXIT (read_text ("a=1\nb=2\na=3\n", &input_format_properties), testing::ExitedWithCode (1),
@@ -134,6 +150,7 @@ TEST (StringtableRead, SyntaxErrors)
     { "\"a\" = \"1\"\n\"b\" = \"2\";\n", "in.txt:2: syntax error: ';' expected after the entry\n.*found 1 fatal error" },
     { "\"a\" = \"1", "in.txt:1: unterminated string" },
     { "\"a\" = ;\n", "in.txt:1: syntax error: a quoted string was expected after '='" },
+    { "\"a\" = \"1\";\n\"b\" =\n", "in.txt:2: syntax error: a quoted string was expected after '='" },
     { "\"a\" = \"1\";\n/* open", "in.txt:2: unterminated comment" },
     { "\"a\" = \"1\";\n= \"x\";\n\"b\" = ;\n", "in.txt:2: syntax error: a quoted string was expected\n.*in.txt:3: .*found 2 fatal errors" },
   };
