@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 const char *const format_language[NFORMATS] = {
   "c", "objc", "sh", "python", "python-brace", "lisp", "quillisp", "librep",
@@ -26,6 +28,8 @@ possible_format_p (format_status status)
 {
   return status == possible || status == yes || status == yes_according_to_context;
 }
+
+static void filepos_index_forget (const message *mp);
 
 message *
 message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
@@ -59,6 +63,7 @@ message_free (message *mp)
   string_list_free (mp->comment_dot);
   for (size_t j = 0; j < mp->filepos_count; j++)
     free (const_cast<char *> (mp->filepos_list[j].file_name));
+  filepos_index_forget (mp);
   free (mp->filepos_list);
   free (const_cast<char *> (mp->previous_msgctxt));
   free (const_cast<char *> (mp->previous_msgid));
@@ -82,21 +87,117 @@ message_comment_dot_append (message *mp, const char *s)
   string_list_append (mp->comment_dot, s);
 }
 
+/* Positions of an entry found in many places, indexed so that the
+   duplicate test of message_comment_filepos stays constant-time: an
+   open-addressing table of indices into the entry's list.  It describes
+   LIST and COUNT as they were when last updated; an entry whose list was
+   changed by other means has its index rebuilt.  Short lists have none
+   and are searched.  */
+enum { FILEPOS_INDEX_THRESHOLD = 16 };
+
+struct filepos_index
+{
+  const filepos *list = nullptr;
+  size_t count = 0;
+  std::vector<size_t> slots;    /* index + 1; 0: empty */
+};
+
+static std::unordered_map<const message *, filepos_index> &
+filepos_indexes ()
+{
+  /* Never torn down: entries may live until the program ends.  */
+  static auto *table = new std::unordered_map<const message *, filepos_index>;
+  return *table;
+}
+
+static void
+filepos_index_forget (const message *mp)
+{
+  auto &table = filepos_indexes ();
+  if (!table.empty ())
+    table.erase (mp);
+}
+
+static size_t
+filepos_hash (const char *name, size_t line)
+{
+  size_t h = (size_t) 14695981039346656037ULL;
+  for (const char *p = name; *p; p++)
+    h = (h ^ (unsigned char) *p) * (size_t) 1099511628211ULL;
+  return (h ^ line) * (size_t) 0x9e3779b97f4a7c15ULL;
+}
+
+/* The slot of (NAME, LINE) in INDEX: the one that holds it, or the empty
+   one where it belongs.  */
+static size_t &
+filepos_slot (filepos_index &index, const filepos *list, const char *name, size_t line)
+{
+  size_t mask = index.slots.size () - 1;
+  for (size_t j = filepos_hash (name, line) & mask;; j = (j + 1) & mask)
+    {
+      size_t &slot = index.slots[j];
+      if (slot == 0
+          || (list[slot - 1].line_number == line && strcmp (list[slot - 1].file_name, name) == 0))
+        return slot;
+    }
+}
+
+static void
+filepos_index_rebuild (filepos_index &index, const message *mp)
+{
+  size_t capacity = 64;
+  while (capacity < 2 * (mp->filepos_count + 1))
+    capacity *= 2;
+  index.slots.assign (capacity, 0);
+  for (size_t j = 0; j < mp->filepos_count; j++)
+    {
+      const filepos &pp = mp->filepos_list[j];
+      size_t &slot = filepos_slot (index, mp->filepos_list, pp.file_name, pp.line_number);
+      if (slot == 0)
+        slot = j + 1;
+    }
+  index.list = mp->filepos_list;
+  index.count = mp->filepos_count;
+}
+
 void
 message_comment_filepos (message *mp, const char *name, size_t line)
 {
-  for (size_t j = 0; j < mp->filepos_count; j++)
-    if (mp->filepos_list[j].line_number == line
-        && strcmp (mp->filepos_list[j].file_name, name) == 0)
-      return;
-  /* Grow to the next power of two, so that appending stays linear.  */
   size_t n = mp->filepos_count;
+  filepos_index *index = nullptr;
+  if (n < FILEPOS_INDEX_THRESHOLD)
+    {
+      for (size_t j = 0; j < n; j++)
+        if (mp->filepos_list[j].line_number == line
+            && strcmp (mp->filepos_list[j].file_name, name) == 0)
+          return;
+    }
+  else
+    {
+      index = &filepos_indexes ()[mp];
+      if (index->list != mp->filepos_list || index->count != n
+          || index->slots.size () < 2 * (n + 1))
+        filepos_index_rebuild (*index, mp);
+      if (filepos_slot (*index, mp->filepos_list, name, line) != 0)
+        return;
+    }
+  /* Grow to the next power of two, so that appending stays linear.  */
   if ((n & (n - 1)) == 0)
     mp->filepos_list = static_cast<filepos *> (
       xnrealloc (mp->filepos_list, n == 0 ? 1 : 2 * n, sizeof (filepos)));
   mp->filepos_list[n].file_name = xstrdup (name);
   mp->filepos_list[n].line_number = line;
   mp->filepos_count = n + 1;
+  if (index != nullptr)
+    {
+      if (index->list != mp->filepos_list)
+        filepos_index_rebuild (*index, mp);
+      else
+        {
+          filepos_slot (*index, mp->filepos_list, name, line) = n + 1;
+          index->count = n + 1;
+        }
+    }
 }
 
 static const char *
