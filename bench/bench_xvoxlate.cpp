@@ -6,7 +6,10 @@
    MB/s (the goal is 50 MB/s or more on one core), then the time to sort
    and write the template for half and for all of the messages, whose
    ratio should stay near 2 (n log n at worst).
-   Usage: bench_xvoxlate [MEGABYTES]  */
+   Usage: bench_xvoxlate [MEGABYTES [DIR]]
+   With DIR, the tree is written there and kept, with a list of its files
+   in DIR/files, so that the program itself can be timed on it:
+     time xvoxlate -c -o /dev/null -f DIR/files  */
 #include "catalog/catalog-sort.h"
 #include "catalog/po-charset.h"
 #include "catalog/write-catalog.h"
@@ -119,16 +122,23 @@ main (int argc, char **argv)
   for (size_t i = 0; i < 20000; i++)
     messages.push_back (random_sentence (rng, 2 + rng () % 10));
 
-  const char *tmpdir = getenv ("TMPDIR");
-  std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_xvoxlate.XXXXXX";
-  std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-  dir_buf.push_back ('\0');
-  if (mkdtemp (dir_buf.data ()) == nullptr)
+  bool keep = argc > 2;
+  std::string dir;
+  if (keep)
+    dir = argv[2];
+  else
     {
-      perror ("mkdtemp");
-      return 1;
+      const char *tmpdir = getenv ("TMPDIR");
+      std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_xvoxlate.XXXXXX";
+      std::vector<char> dir_buf (pattern.begin (), pattern.end ());
+      dir_buf.push_back ('\0');
+      if (mkdtemp (dir_buf.data ()) == nullptr)
+        {
+          perror ("mkdtemp");
+          return 1;
+        }
+      dir = dir_buf.data ();
     }
-  std::string dir = dir_buf.data ();
 
   std::vector<std::string> files;
   size_t total = 0, index = 0;
@@ -184,6 +194,20 @@ main (int argc, char **argv)
               output_secs[pass]);
     }
 
+  if (keep)
+    {
+      std::string list = dir + "/files";
+      FILE *fp = fopen (list.c_str (), "w");
+      if (fp == nullptr)
+        {
+          perror (list.c_str ());
+          return 1;
+        }
+      for (const std::string &name : files)
+        fprintf (fp, "%s\n", name.c_str ());
+      fclose (fp);
+      return 0;
+    }
   for (const std::string &name : files)
     unlink (name.c_str ());
   rmdir (dir.c_str ());

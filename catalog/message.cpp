@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 const char *const format_language[NFORMATS] = {
   "c", "objc", "sh", "python", "python-brace", "lisp", "quillisp", "librep",
@@ -28,6 +28,8 @@ possible_format_p (format_status status)
 {
   return status == possible || status == yes || status == yes_according_to_context;
 }
+
+static void filepos_index_forget (const message *mp);
 
 message *
 message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
@@ -61,6 +63,7 @@ message_free (message *mp)
   string_list_free (mp->comment_dot);
   for (size_t j = 0; j < mp->filepos_count; j++)
     free (const_cast<char *> (mp->filepos_list[j].file_name));
+  filepos_index_forget (mp);
   free (mp->filepos_list);
   free (const_cast<char *> (mp->previous_msgctxt));
   free (const_cast<char *> (mp->previous_msgid));
@@ -84,73 +87,125 @@ message_comment_dot_append (message *mp, const char *s)
   string_list_append (mp->comment_dot, s);
 }
 
+/* Positions of an entry found in many places, indexed so that the
+   duplicate test of message_comment_filepos stays constant-time: an
+   open-addressing table of indices into the entry's list.  It describes
+   LIST and COUNT as they were when last updated; an entry whose list was
+   changed by other means has its index rebuilt.  Short lists have none
+   and are searched.  */
+enum { FILEPOS_INDEX_THRESHOLD = 16 };
+
+struct filepos_index
+{
+  const filepos *list = nullptr;
+  size_t count = 0;
+  std::vector<size_t> slots;    /* index + 1; 0: empty */
+};
+
+static std::unordered_map<const message *, filepos_index> &
+filepos_indexes ()
+{
+  /* Never torn down: entries may live until the program ends.  */
+  static auto *table = new std::unordered_map<const message *, filepos_index>;
+  return *table;
+}
+
+static void
+filepos_index_forget (const message *mp)
+{
+  auto &table = filepos_indexes ();
+  if (!table.empty ())
+    table.erase (mp);
+}
+
+static size_t
+filepos_hash (const char *name, size_t line)
+{
+  size_t h = (size_t) 14695981039346656037ULL;
+  for (const char *p = name; *p; p++)
+    h = (h ^ (unsigned char) *p) * (size_t) 1099511628211ULL;
+  return (h ^ line) * (size_t) 0x9e3779b97f4a7c15ULL;
+}
+
+/* The slot of (NAME, LINE) in INDEX: the one that holds it, or the empty
+   one where it belongs.  */
+static size_t &
+filepos_slot (filepos_index &index, const filepos *list, const char *name, size_t line)
+{
+  size_t mask = index.slots.size () - 1;
+  for (size_t j = filepos_hash (name, line) & mask;; j = (j + 1) & mask)
+    {
+      size_t &slot = index.slots[j];
+      if (slot == 0
+          || (list[slot - 1].line_number == line && strcmp (list[slot - 1].file_name, name) == 0))
+        return slot;
+    }
+}
+
+static void
+filepos_index_rebuild (filepos_index &index, const message *mp)
+{
+  size_t capacity = 64;
+  while (capacity < 2 * (mp->filepos_count + 1))
+    capacity *= 2;
+  index.slots.assign (capacity, 0);
+  for (size_t j = 0; j < mp->filepos_count; j++)
+    {
+      const filepos &pp = mp->filepos_list[j];
+      size_t &slot = filepos_slot (index, mp->filepos_list, pp.file_name, pp.line_number);
+      if (slot == 0)
+        slot = j + 1;
+    }
+  index.list = mp->filepos_list;
+  index.count = mp->filepos_count;
+}
+
 void
 message_comment_filepos (message *mp, const char *name, size_t line)
 {
-  for (size_t j = 0; j < mp->filepos_count; j++)
-    if (mp->filepos_list[j].line_number == line
-        && strcmp (mp->filepos_list[j].file_name, name) == 0)
-      return;
-  /* Grow to the next power of two, so that appending stays linear.  */
   size_t n = mp->filepos_count;
+  filepos_index *index = nullptr;
+  if (n < FILEPOS_INDEX_THRESHOLD)
+    {
+      for (size_t j = 0; j < n; j++)
+        if (mp->filepos_list[j].line_number == line
+            && strcmp (mp->filepos_list[j].file_name, name) == 0)
+          return;
+    }
+  else
+    {
+      index = &filepos_indexes ()[mp];
+      if (index->list != mp->filepos_list || index->count != n
+          || index->slots.size () < 2 * (n + 1))
+        filepos_index_rebuild (*index, mp);
+      if (filepos_slot (*index, mp->filepos_list, name, line) != 0)
+        return;
+    }
+  /* Grow to the next power of two, so that appending stays linear.  */
   if ((n & (n - 1)) == 0)
     mp->filepos_list = static_cast<filepos *> (
       xnrealloc (mp->filepos_list, n == 0 ? 1 : 2 * n, sizeof (filepos)));
   mp->filepos_list[n].file_name = xstrdup (name);
   mp->filepos_list[n].line_number = line;
   mp->filepos_count = n + 1;
-}
-
-namespace {
-
-struct filepos_view
-{
-  std::string_view file_name;
-  size_t line_number;
-  bool operator== (const filepos_view &o) const
-  {
-    return line_number == o.line_number && file_name == o.file_name;
-  }
-};
-
-struct filepos_view_hash
-{
-  size_t operator() (const filepos_view &p) const
-  {
-    return std::hash<std::string_view> () (p.file_name) * 31 + p.line_number;
-  }
-};
-
+  if (index != nullptr)
+    {
+      if (index->list != mp->filepos_list)
+        filepos_index_rebuild (*index, mp);
+      else
+        {
+          filepos_slot (*index, mp->filepos_list, name, line) = n + 1;
+          index->count = n + 1;
+        }
+    }
 }
 
 void
 message_comment_filepos_list (message *mp, const filepos *list, size_t n)
 {
-  /* Few positions: the plain search is cheapest.  */
-  if (mp->filepos_count + n <= 16)
-    {
-      for (size_t j = 0; j < n; j++)
-        message_comment_filepos (mp, list[j].file_name, list[j].line_number);
-      return;
-    }
-  /* The set refers to the strings of LIST and of MP's own positions,
-     which stay in place while it lives.  */
-  std::unordered_set<filepos_view, filepos_view_hash> seen;
-  seen.reserve (mp->filepos_count + n);
-  for (size_t j = 0; j < mp->filepos_count; j++)
-    seen.insert ({ mp->filepos_list[j].file_name, mp->filepos_list[j].line_number });
+  /* message_comment_filepos indexes long lists, so this stays linear.  */
   for (size_t j = 0; j < n; j++)
-    {
-      if (!seen.insert ({ list[j].file_name, list[j].line_number }).second)
-        continue;
-      size_t count = mp->filepos_count;
-      if ((count & (count - 1)) == 0)
-        mp->filepos_list = static_cast<filepos *> (
-          xnrealloc (mp->filepos_list, count == 0 ? 1 : 2 * count, sizeof (filepos)));
-      mp->filepos_list[count].file_name = xstrdup (list[j].file_name);
-      mp->filepos_list[count].line_number = list[j].line_number;
-      mp->filepos_count = count + 1;
-    }
+    message_comment_filepos (mp, list[j].file_name, list[j].line_number);
 }
 
 static const char *

@@ -147,12 +147,13 @@ read_error ()
 }
 
 /* Prints "FILE:LINE: TEXT" about the file being scanned, without the
-   program name.  */
+   program name.  FORMAT is the untranslated message: it is translated
+   only here, since the callers run once per token.  */
 void
 scanner_warning (const char *format, int line)
 {
   fflush (stdout);
-  fprintf (stderr, format, logical_file_name, line);
+  fprintf (stderr, _(format), logical_file_name, line);
   fputc ('\n', stderr);
   fflush (stderr);
 }
@@ -164,31 +165,74 @@ scanner_warning (const char *format, int line)
 
 /* ============ Layer 0: bytes, CR LF and lone CR read as LF ============ */
 
+/* The stream is read in blocks; layer 0 takes its bytes from the block.
+   A byte is put back only right after it was read, so putting it back
+   steps the read position back by one.  */
+enum { input_block_size = 1 << 16 };
+unsigned char *input_block;
+const unsigned char *input_pos;
+const unsigned char *input_end;
+bool input_at_eof;
+
+void
+input_start ()
+{
+  if (input_block == nullptr)
+    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
+  input_pos = input_end = input_block;
+  input_at_eof = false;
+}
+
+COLD int
+input_refill ()
+{
+  if (input_at_eof)
+    return EOF;
+  size_t n = fread (input_block, 1, input_block_size, fp);
+  if (n == 0)
+    {
+      if (ferror (fp))
+        read_error ();
+      input_at_eof = true;
+      return EOF;
+    }
+  input_pos = input_block;
+  input_end = input_block + n;
+  return *input_pos++;
+}
+
+HOT int
+input_getc ()
+{
+  if (__builtin_expect (input_pos < input_end, 1))
+    return *input_pos++;
+  return input_refill ();
+}
+
+/* Puts back C, the byte that input_getc returned last.  */
+inline void
+input_ungetc (int c)
+{
+  if (c != EOF)
+    input_pos--;
+}
+
 COLD int
 phase0_special (int c)
 {
   if (c == EOF)
-    {
-      if (ferror (fp))
-        read_error ();
-      return EOF;
-    }
+    return EOF;
   /* A carriage return.  */
-  int c1 = getc_unlocked (fp);
-  if (c1 == EOF)
-    {
-      if (ferror (fp))
-        read_error ();
-    }
-  else if (c1 != '\n')
-    ungetc (c1, fp);
+  int c1 = input_getc ();
+  if (c1 != '\n')
+    input_ungetc (c1);
   return '\n';
 }
 
 HOT int
 phase0_getc ()
 {
-  int c = getc_unlocked (fp);
+  int c = input_getc ();
   if (__builtin_expect (c == EOF || c == '\r', 0))
     return phase0_special (c);
   return c;
@@ -197,8 +241,7 @@ phase0_getc ()
 void
 phase0_ungetc (int c)
 {
-  if (c != EOF)
-    ungetc (c, fp);
+  input_ungetc (c);
 }
 
 /* ============= Layer 1: line counting, backslash-newline ============== */
@@ -395,7 +438,7 @@ phase3_getc ()
   if (__builtin_expect ((phase1_pushback_length | phase2_pushback_length
                          | phase3_pushback_length | (int) trigraphs) == 0, 1))
     {
-      int c = getc_unlocked (fp);
+      int c = input_getc ();
       if (__builtin_expect (!plain_bytes.special[c + 1], 1))
         return c;
       if (c == '\n')
@@ -416,6 +459,53 @@ phase3_ungetc (int c)
   if (phase3_pushback_length == 2)
     abort ();
   phase3_pushback[phase3_pushback_length++] = c;
+}
+
+/* Runs of ordinary bytes inside names, white space, comments and
+   literals make up most of a source file.  While layers 1 to 3 hold
+   nothing back and trigraphs are off, those layers pass every byte other
+   than end of input, CR, newline and backslash unchanged, so such a run
+   can be read straight from the input block; the byte that ends it is
+   put back (it was the last one read, so that is always possible) and
+   read again through the layers.  */
+enum
+{
+  byte_name = 1,                /* letter, digit, "_" */
+  byte_blank = 2,               /* blank, tab, form feed */
+  byte_layered = 4              /* end of input, CR, newline, backslash */
+};
+
+constexpr struct byte_class_table
+{
+  unsigned char bits[257] = {};
+  constexpr byte_class_table ()
+  {
+    for (int c = 0; c < 256; c++)
+      {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '_')
+          bits[c + 1] |= byte_name;
+        if (c == ' ' || c == '\t' || c == '\f')
+          bits[c + 1] |= byte_blank;
+        if (c == '\r' || c == '\n' || c == '\\')
+          bits[c + 1] |= byte_layered;
+      }
+    bits[0] |= byte_layered;
+  }
+} byte_classes;
+
+inline bool
+direct_reading ()
+{
+  return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length
+          | (int) trigraphs) == 0;
+}
+
+/* Puts back C, the byte that ended a run read straight from the block.  */
+inline void
+direct_reading_end (int c)
+{
+  input_ungetc (c);
 }
 
 /* ====================== The comment-line buffer ======================= */
@@ -476,6 +566,21 @@ phase4_slash ()
         bool last_was_star = false;
         for (;;)
           {
+            if (direct_reading ())
+              {
+                /* Bytes that neither end a line nor can end the comment.  */
+                for (;;)
+                  {
+                    c = input_getc ();
+                    if ((byte_classes.bits[c + 1] & byte_layered) || c == '*' || c == '/')
+                      break;
+                    if (buflen == 0 && (c == ' ' || c == '\t'))
+                      continue;
+                    comment_add (c);
+                    last_was_star = false;
+                  }
+                direct_reading_end (c);
+              }
             c = phase3_getc ();
             if (c == EOF)
               break;
@@ -505,6 +610,19 @@ phase4_slash ()
       comment_start ();
       for (;;)
         {
+          if (direct_reading ())
+            {
+              for (;;)
+                {
+                  c = input_getc ();
+                  if (byte_classes.bits[c + 1] & byte_layered)
+                    break;
+                  if (buflen == 0 && (c == ' ' || c == '\t'))
+                    continue;
+                  comment_add (c);
+                }
+              direct_reading_end (c);
+            }
           c = phase3_getc ();
           if (c == '\n' || c == EOF)
             break;
@@ -668,6 +786,19 @@ read_quoted (int quote, const char *warning)
   size_t len = 0;
   for (;;)
     {
+      if (direct_reading ())
+        {
+          int c;
+          for (;;)
+            {
+              c = input_getc ();
+              if ((byte_classes.bits[c + 1] & byte_layered) || c == quote)
+                break;
+              if (quote == '"')
+                token_text_put (len, c);
+            }
+          direct_reading_end (c);
+        }
       int c = phase3_getc ();
       if (c == EOF || c == quote)
         break;
@@ -720,6 +851,13 @@ phase5_get (c_pp_token *tp)
     case ' ':
     case '\t':
     case '\f':
+      if (direct_reading ())
+        {
+          do
+            c = input_getc ();
+          while (byte_classes.bits[c + 1] & byte_blank);
+          direct_reading_end (c);
+        }
       do
         c = phase4_getc ();
       while (c == ' ' || c == '\t' || c == '\f');
@@ -728,14 +866,14 @@ phase5_get (c_pp_token *tp)
       return;
     case '"':
       {
-        size_t len = read_quoted ('"', _("%s:%d: warning: unterminated string literal"));
+        size_t len = read_quoted ('"', N_("%s:%d: warning: unterminated string literal"));
         tp->string = token_text_copy (len);
         tp->comment = add_reference (savable_comment);
         tp->kind = pp_string;
         return;
       }
     case '\'':
-      read_quoted ('\'', _("%s:%d: warning: unterminated character constant"));
+      read_quoted ('\'', N_("%s:%d: warning: unterminated character constant"));
       tp->kind = pp_character;
       return;
     case '#': tp->kind = pp_hash; return;
@@ -770,12 +908,20 @@ phase5_get (c_pp_token *tp)
   if (c_isalpha (c) || c == '_')
     {
       size_t len = 0;
-      do
+      token_text_put (len, c);
+      if (direct_reading ())
         {
-          token_text_put (len, c);
-          c = phase4_getc ();
+          while (byte_classes.bits[(c = input_getc ()) + 1] & byte_name)
+            token_text_put (len, c);
+          direct_reading_end (c);
         }
-      while (c_isalnum (c) || c == '_');
+      for (;;)
+        {
+          c = phase4_getc ();
+          if (!(c_isalnum (c) || c == '_'))
+            break;
+          token_text_put (len, c);
+        }
       phase4_ungetc (c);
       tp->string = name_alloc (token_text_buffer, len);
       tp->kind = pp_name;
@@ -816,7 +962,7 @@ phase5_unget (c_pp_token *tp)
 
 bool middle_of_line;
 
-void
+HOT void
 phaseX_get (c_pp_token *tp)
 {
   phase5_get (tp);
@@ -932,7 +1078,7 @@ is_inttypes_macro (const char *name)
          || strcmp (name, "32") == 0 || strcmp (name, "64") == 0;
 }
 
-void
+HOT void
 phase8a_get (c_pp_token *tp)
 {
   phase6_get (tp);
@@ -954,7 +1100,7 @@ phase8a_unget (c_pp_token *tp)
 
 /* ====== Layer 8b: white space dropped, line ends counted (comment rule) ====== */
 
-void
+HOT void
 phase8b_get (c_pp_token *tp)
 {
   for (;;)
@@ -983,7 +1129,7 @@ phase8b_unget (c_pp_token *tp)
 
 /* ================= Layer 8c: ObjectiveC @"..." ================= */
 
-void
+HOT void
 phase8c_get (c_pp_token *tp)
 {
   phase8b_get (tp);
@@ -1297,6 +1443,7 @@ extract_whole_file (FILE *f, const char *real_filename, const char *logical_file
   message_list *mlp = mdlp->item[0]->messages;
 
   fp = f;
+  input_start ();
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;

@@ -15,9 +15,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 message_list *exclude;
 
@@ -103,77 +100,6 @@ guess_format (format_status is_format[NFORMATS], int i, const char *string)
       is_format[i] = impossible;
       free (reason);
     }
-}
-
-/* Adding a file position to an entry skips one it already has.  A string
-   found in many places would make that test quadratic, so entries with
-   many positions get a set of them; short lists are searched.  */
-enum { FILEPOS_INDEX_THRESHOLD = 16 };
-
-struct filepos_key
-{
-  size_t file_id;
-  size_t line;
-  bool operator== (const filepos_key &o) const { return file_id == o.file_id && line == o.line; }
-};
-
-struct filepos_key_hash
-{
-  size_t operator() (const filepos_key &k) const { return k.file_id * 0x9e3779b97f4a7c15ull ^ k.line; }
-};
-
-typedef std::unordered_set<filepos_key, filepos_key_hash> filepos_set;
-
-/* Kept until the end of the run, like the messages they describe (and
-   not torn down at exit).  */
-std::unordered_map<std::string, size_t> &file_ids = *new std::unordered_map<std::string, size_t>;
-std::unordered_map<const message *, filepos_set> &filepos_index =
-  *new std::unordered_map<const message *, filepos_set>;
-
-size_t
-file_id (const char *name)
-{
-  static std::string last_name;
-  static size_t last_id;
-  if (!file_ids.empty () && last_name == name)
-    return last_id;
-  auto it = file_ids.emplace (name, file_ids.size ()).first;
-  last_name = name;
-  last_id = it->second;
-  return last_id;
-}
-
-void
-add_filepos (message *mp, const char *name, size_t line)
-{
-  if (mp->filepos_count < FILEPOS_INDEX_THRESHOLD)
-    {
-      message_comment_filepos (mp, name, line);
-      return;
-    }
-  auto found = filepos_index.find (mp);
-  /* A set that does not hold the entry's positions (they were added
-     elsewhere) is rebuilt.  */
-  if (found == filepos_index.end () || found->second.size () != mp->filepos_count)
-    {
-      filepos_set &set = filepos_index[mp];
-      set.clear ();
-      for (size_t j = 0; j < mp->filepos_count; j++)
-        set.insert (filepos_key { file_id (mp->filepos_list[j].file_name),
-                                  mp->filepos_list[j].line_number });
-      found = filepos_index.find (mp);
-    }
-  if (!found->second.insert (filepos_key { file_id (name), line }).second)
-    return;
-  /* Not there: appended the way message_comment_filepos appends (the
-     list's room doubles at each power of two).  */
-  size_t n = mp->filepos_count;
-  if ((n & (n - 1)) == 0)
-    mp->filepos_list = (filepos *) xnrealloc (mp->filepos_list, n == 0 ? 1 : 2 * n,
-                                              sizeof (filepos));
-  mp->filepos_list[n].file_name = xstrdup (name);
-  mp->filepos_list[n].line_number = line;
-  mp->filepos_count = n + 1;
 }
 
 void
@@ -433,7 +359,7 @@ remember_a_message (message_list *mlp, char *msgctxt, char *msgid, flag_context 
 
   warn_format_string (is_format, mp->msgid, pos, "msgid");
 
-  add_filepos (mp, pos->file_name, pos->line_number);
+  message_comment_filepos (mp, pos->file_name, pos->line_number);
 
   clear_comments ();
   return mp;

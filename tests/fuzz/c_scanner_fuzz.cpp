@@ -2,7 +2,10 @@
    Objective-C (chosen by the first byte), must give messages or warnings,
    never a crash, a hang or an out-of-bounds access.  The source encoding
    is UTF-8 so that non-ASCII bytes do not end the process; inputs are
-   short enough that nesting stays below the depth limit.  */
+   short enough that nesting stays below the depth limit.  Built twice:
+   without trigraphs, where runs of plain bytes bypass the character
+   layers, and with VOX_FUZZ_TRIGRAPHS, where every byte goes through
+   them.  */
 #include "catalog/po-charset.h"
 #include "extractor/x-c.h"
 #include "extractor/xv-encoding.h"
@@ -20,7 +23,9 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
     {
       init_flag_table_c ();
       init_flag_table_objc ();
+#ifdef VOX_FUZZ_TRIGRAPHS
       x_c_trigraphs ();
+#endif
       initialised = true;
     }
   if (size == 0)

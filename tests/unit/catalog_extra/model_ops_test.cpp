@@ -461,3 +461,62 @@ TEST (FileList, ReadNamesFromFile)
                testing::ExitedWithCode (1),
                "error while opening \".*/missing\" for reading: No such file or directory");
 }
+
+/* Adding positions keeps the first occurrence of each (file, line) pair,
+   in the order of addition, however long the list grows; the same holds
+   for a copy, for a list shortened behind the function's back, and for a
+   new entry that may reuse a freed entry's memory.  */
+TEST (Filepos, ManyPositionsStayUniqueAndInOrder)
+{
+  const char *const files[] = { "a.c", "b.c", "sub/a.c" };
+  vector<std::pair<string, size_t>> expected;
+  message *mp = make_message (nullptr, "x", "");
+  for (int round = 0; round < 3; round++)
+    for (size_t line = 1; line <= 200; line++)
+      for (const char *file : files)
+        {
+          /* Rounds 2 and 3 repeat round 1 and add every line once more
+             under a line number never used before.  */
+          size_t l = round == 0 ? line : (line % 2 == 0 ? line : 1000 * round + line);
+          bool fresh = round == 0 || line % 2 != 0;
+          message_comment_filepos (mp, file, l);
+          if (fresh)
+            expected.emplace_back (file, l);
+        }
+  auto positions = [] (const message *m) {
+    vector<std::pair<string, size_t>> v;
+    for (size_t j = 0; j < m->filepos_count; j++)
+      v.emplace_back (m->filepos_list[j].file_name, m->filepos_list[j].line_number);
+    return v;
+  };
+  ASSERT_EQ (positions (mp), expected);
+
+  message *copy = message_copy (mp);
+  message_comment_filepos (copy, "b.c", 7);
+  message_comment_filepos (copy, "b.c", 7000);
+  expected.emplace_back ("b.c", 7000);
+  EXPECT_EQ (positions (copy), expected);
+  message_free (copy);
+
+  /* Drop the last 10 positions directly; adding one of them again must
+     bring it back.  */
+  for (size_t j = mp->filepos_count - 10; j < mp->filepos_count; j++)
+    free (const_cast<char *> (mp->filepos_list[j].file_name));
+  mp->filepos_count -= 10;
+  expected.resize (expected.size () - 11);
+  message_comment_filepos (mp, files[2], 2000 + 199);
+  message_comment_filepos (mp, files[2], 2000 + 199);
+  expected.emplace_back (files[2], 2199);
+  EXPECT_EQ (positions (mp), expected);
+  message_free (mp);
+
+  for (int k = 0; k < 4; k++)
+    {
+      message *fresh = make_message (nullptr, "y", "");
+      for (size_t line = 1; line <= 40; line++)
+        message_comment_filepos (fresh, "a.c", line);
+      message_comment_filepos (fresh, "a.c", 500);
+      EXPECT_EQ (fresh->filepos_count, 41u);
+      message_free (fresh);
+    }
+}
