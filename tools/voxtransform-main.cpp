@@ -276,7 +276,10 @@ main (int argc, char **argv)
         break;
       case 'n':
         if (handle_filepos_comment_option (optarg) != 0)
-          usage (EXIT_FAILURE);
+          {
+            error (0, 0, _("option '%s': invalid argument '%s'"), "--add-location", optarg);
+            usage (EXIT_FAILURE);
+          }
         break;
       case 'o':
         output_file = optarg;

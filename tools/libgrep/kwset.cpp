@@ -89,7 +89,18 @@ struct trie
   int depth;
   int shift;
   int max_shift;
+  /* A flat copy of the link tree made by kwsprep for the search: the
+     labels in increasing order, the child tries in the same order, and
+     for nodes with many links an index from label to position.  */
+  int link_count;
+  const unsigned char *link_labels;
+  trie *const *link_kids;
+  const unsigned char *link_index;
 };
+
+/* Nodes with more links than this get an index; smaller ones are
+   scanned.  */
+constexpr int LINK_SCAN_MAX = 8;
 
 /* Labels are bytes, so a link tree holds at most 256 nodes and its height
    stays below 12.  */
@@ -332,6 +343,78 @@ treenext (const tree *t, trie **next)
   next[t->label] = t->child;
 }
 
+/* Counts the links of tree T.  */
+static int
+tree_count (const tree *t)
+{
+  return t == nullptr ? 0 : 1 + tree_count (t->left) + tree_count (t->right);
+}
+
+/* Stores the labels and children of tree T in label order from *POS on.  */
+static void
+tree_flatten (const tree *t, unsigned char *labels, trie **kids, int *pos)
+{
+  if (t == nullptr)
+    return;
+  tree_flatten (t->left, labels, kids, pos);
+  labels[*pos] = t->label;
+  kids[*pos] = t->child;
+  ++*pos;
+  tree_flatten (t->right, labels, kids, pos);
+}
+
+/* Gives every node of the trie its flat link arrays, taken from the pool
+   in breadth-first order so that the nodes a search visits together lie
+   close together.  */
+static bool
+flatten_links (kwset *kws)
+{
+  for (trie *curr = kws->root; curr != nullptr; curr = curr->bfs_next)
+    {
+      int n = tree_count (curr->children);
+      curr->link_count = n;
+      if (n == 0)
+        continue;
+      trie **kids = static_cast<trie **> (pool_alloc (&kws->pool, n * sizeof (trie *)));
+      size_t label_bytes = n > LINK_SCAN_MAX ? n + 256 : n;
+      unsigned char *labels = static_cast<unsigned char *> (pool_alloc (&kws->pool, label_bytes));
+      if (kids == nullptr || labels == nullptr)
+        return false;
+      int pos = 0;
+      tree_flatten (curr->children, labels, kids, &pos);
+      curr->link_labels = labels;
+      curr->link_kids = kids;
+      if (n > LINK_SCAN_MAX)
+        {
+          /* Every label points at position 0 unless present; the search
+             confirms a hit by comparing the label found there.  */
+          unsigned char *index = labels + n;
+          memset (index, 0, 256);
+          for (int i = 0; i < n; i++)
+            index[labels[i]] = static_cast<unsigned char> (i);
+          curr->link_index = index;
+        }
+    }
+  return true;
+}
+
+/* The child of NODE on label C, or none.  */
+static inline const trie *
+link_find (const trie *node, unsigned char c)
+{
+  int n = node->link_count;
+  const unsigned char *labels = node->link_labels;
+  if (n > LINK_SCAN_MAX)
+    {
+      unsigned char i = node->link_index[c];
+      return labels[i] == c ? node->link_kids[i] : nullptr;
+    }
+  for (int i = 0; i < n; i++)
+    if (labels[i] == c)
+      return node->link_kids[i];
+  return nullptr;
+}
+
 const char *
 kwsprep (kwset *kws)
 {
@@ -395,6 +478,9 @@ kwsprep (kwset *kws)
           if (curr->shift > curr->max_shift)
             curr->shift = curr->max_shift;
         }
+
+      if (!flatten_links (kws))
+        return _("memory exhausted");
 
       trie *next[256] = {};
       treenext (kws->root->children, next);
@@ -495,9 +581,10 @@ bmexec (const kwset *kws, const unsigned char *text, size_t size)
 
 /* Walks the trie backwards from NODE, the root's child for the byte at
    END - 1, recording in *MCH and *ACCEPT every accepting node passed whose
-   keyword starts at or before LIMIT (anywhere when LIMIT is none); the last
+   keyword starts at or before LIMIT (anywhere unless LIMITED); the last
    one recorded is the longest.  Returns the shift of the last node
    reached.  */
+template <bool FOLD, bool LIMITED>
 static int
 walk_back (const kwset *kws, const trie *node, const unsigned char *end,
            const unsigned char *text, const unsigned char *limit,
@@ -505,7 +592,7 @@ walk_back (const kwset *kws, const trie *node, const unsigned char *end,
 {
   const unsigned char *trans = kws->fold_table;
   const unsigned char *beg = end - 1;
-  if (node->accept_code != 0 && (limit == nullptr || beg <= limit))
+  if (node->accept_code != 0 && (!LIMITED || beg <= limit))
     {
       *mch = beg;
       *accept = node;
@@ -514,14 +601,12 @@ walk_back (const kwset *kws, const trie *node, const unsigned char *end,
   while (beg > text)
     {
       --beg;
-      unsigned char c = trans ? trans[*beg] : *beg;
-      const tree *t = node->children;
-      while (t != nullptr && t->label != c)
-        t = c < t->label ? t->left : t->right;
-      if (t == nullptr)
+      unsigned char c = FOLD ? trans[*beg] : *beg;
+      const trie *child = link_find (node, c);
+      if (child == nullptr)
         break;
-      node = t->child;
-      if (node->accept_code != 0 && (limit == nullptr || beg <= limit))
+      node = child;
+      if (node->accept_code != 0 && (!LIMITED || beg <= limit))
         {
           *mch = beg;
           *accept = node;
@@ -529,6 +614,18 @@ walk_back (const kwset *kws, const trie *node, const unsigned char *end,
       d = node->shift;
     }
   return d;
+}
+
+/* walk_back with the folding decided once per search.  */
+template <bool LIMITED>
+static inline int
+walk_back_any (const kwset *kws, const trie *node, const unsigned char *end,
+               const unsigned char *text, const unsigned char *limit,
+               const unsigned char **mch, const trie **accept)
+{
+  return kws->fold_table != nullptr
+           ? walk_back<true, LIMITED> (kws, node, end, text, limit, mch, accept)
+           : walk_back<false, LIMITED> (kws, node, end, text, limit, mch, accept);
 }
 
 /* Commentz-Walter search: the leftmost match, and there the longest.  */
@@ -578,7 +675,7 @@ cwexec (const kwset *kws, const unsigned char *text, size_t len, keyword_match *
             }
           if (d != 0)
             continue;
-          d = walk_back (kws, kws->root_links[c], end, text, nullptr, &mch, &accept);
+          d = walk_back_any<false> (kws, kws->root_links[c], end, text, nullptr, &mch, &accept);
           if (mch != nullptr)
             break;
         }
@@ -607,7 +704,7 @@ cwexec (const kwset *kws, const unsigned char *text, size_t len, keyword_match *
               d = 1;
               continue;
             }
-          d = walk_back (kws, node, end, text, mch, &lmch, &accept);
+          d = walk_back_any<true> (kws, node, end, text, mch, &lmch, &accept);
           if (lmch != nullptr)
             break;
           if (d == 0)

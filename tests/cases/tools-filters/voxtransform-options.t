@@ -86,6 +86,11 @@ $ voxtransform --color=test cat
 2> Try 'voxtransform --help' for more information.
 ? 1
 $ voxtransform --add-location=sometimes cat
+2> voxtransform: option '--add-location': invalid argument 'sometimes'
+2> Try 'voxtransform --help' for more information.
+? 1
+$ voxtransform -n lines cat
+2> voxtransform: option '--add-location': invalid argument 'lines'
 2> Try 'voxtransform --help' for more information.
 ? 1
 

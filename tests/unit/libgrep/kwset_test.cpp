@@ -169,10 +169,10 @@ TEST (Kwset, RandomSetsAgainstNaive)
     }
 }
 
-TEST (Kwset, ManyKeywordsAgainstNaive)
+static void
+many_keywords_against_naive (const std::string &alpha)
 {
   std::mt19937 rng (777);
-  const std::string alpha = "abcdEFG";
   auto pick = [&] (size_t n) {
     std::string s;
     for (size_t i = 0; i < n; i++)
@@ -182,7 +182,11 @@ TEST (Kwset, ManyKeywordsAgainstNaive)
   std::vector<std::string> keywords;
   for (int k = 0; k < 3000; k++)
     keywords.push_back (pick (4 + rng () % 9));
-  std::string text = pick (3000);
+  /* Random text with a keyword planted every so often, so that the
+     search finds matches over either alphabet.  */
+  std::string text;
+  while (text.size () < 3000)
+    text += rng () % 4 == 0 ? keywords[rng () % keywords.size ()] : pick (1 + rng () % 20);
   /* Checking every start offset against 3000 keywords is slow; a few
      hundred starts spread over the text are enough.  */
   for (bool fold : { false, true })
@@ -207,6 +211,22 @@ TEST (Kwset, ManyKeywordsAgainstNaive)
             }
         }
       kwsfree (kws);
+    }
+}
+
+/* Many keywords over a small alphabet (few links per trie node, long
+   matches) and over a wide one with bytes above 127 (nodes with dozens of
+   links, looked up through their index).  */
+TEST (Kwset, ManyKeywordsAgainstNaive)
+{
+  std::string wide;
+  for (int c = 0; c < 48; c++)
+    wide += static_cast<char> (c < 26 ? 'a' + c : c < 36 ? 'A' + c - 26 : 0xf0 + c - 36);
+  for (const std::string &alpha : { std::string ("abcdEFG"), wide })
+    {
+      many_keywords_against_naive (alpha);
+      if (HasFatalFailure ())
+        return;
     }
 }
 
