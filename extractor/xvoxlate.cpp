@@ -8,9 +8,9 @@
 
 #include "catalog/catalog-ascii.h"
 #include "catalog/catalog-iconv.h"
-#include "catalog/catalog-sort.h"
 #include "catalog/dir-list.h"
 #include "catalog/file-list.h"
+#include "catalog/output-options.h"
 #include "catalog/po-charset.h"
 #include "catalog/write-catalog.h"
 #include "catalog/write-properties.h"
@@ -466,10 +466,7 @@ build_template (void *arg)
       xvoxlate_global_source_iconv = (iconv_t) -1;
     }
 
-  if (sort_by_filepos)
-    msgdomain_list_sort_by_filepos (mdlp);
-  else if (sort_by_msgid)
-    msgdomain_list_sort_by_msgid (mdlp);
+  msgdomain_list_sort_as_requested (mdlp, sort_by_msgid, sort_by_filepos);
 
   write_template (mdlp, state->file_name);
 }
@@ -714,8 +711,7 @@ xvoxlate_main (int argc, char **argv)
         msgstr_suffix = optarg != nullptr ? optarg : "";
         break;
       case 'n':
-        if (handle_filepos_comment_option (optarg) != 0)
-          usage_hint (EXIT_FAILURE);
+        handle_add_location_option (optarg);
         break;
       case 'o':
         output_file = optarg;
@@ -741,13 +737,7 @@ xvoxlate_main (int argc, char **argv)
         do_version = true;
         break;
       case 'w':
-        {
-          char *end;
-          errno = 0;
-          long value = strtol (optarg, &end, 10);
-          if (end != optarg && c_isdigit (optarg[0]) && value >= 0 && errno == 0)
-            message_page_width_set ((size_t) value);
-        }
+        handle_output_width_option (optarg);
         break;
       case 'x':
         read_exclusion_file (optarg);
@@ -756,8 +746,7 @@ xvoxlate_main (int argc, char **argv)
         recognize_format_boost = true;
         break;
       case OPT_COLOR:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage_hint (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         break;
       case OPT_COPYRIGHT_HOLDER:
         copyright_holder = optarg;
@@ -827,9 +816,7 @@ xvoxlate_main (int argc, char **argv)
       exit (EXIT_SUCCESS);
     }
 
-  if (sort_by_msgid && sort_by_filepos)
-    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--sort-output",
-           "--sort-by-file");
+  check_sort_options (sort_by_msgid, sort_by_filepos);
   if (recognize_format_qt && recognize_format_kde)
     error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--qt", "--kde");
   if (recognize_format_qt && recognize_format_boost)

@@ -7,6 +7,7 @@
 #define VOX_TOOLS_CATALOG_TOOL_OPTIONS_H
 
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/str-list.h"
 #include "catalog/write-catalog.h"
@@ -66,10 +67,6 @@ void catalog_tool_handle_informative (const catalog_tool_settings *s, void (*pri
 
 /* "%s and %s are mutually exclusive" when both sorts are requested.  */
 void catalog_tool_check_sort (const catalog_tool_settings *s);
-
-/* The one input operand of the single-input tools: none is "-", more is
-   "at most one input file allowed" with the usage hint.  */
-const char *catalog_tool_single_input (int argc, char **argv);
 
 /* The input files of the tools that read several: the names in
    FILES_FROM (when given, see read_names_from_file), then the operands,
