@@ -29,7 +29,6 @@
 #include "support/progname.h"
 #include "support/progstart.h"
 #include "support/propername.h"
-#include "support/safe-output.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
@@ -338,47 +337,6 @@ usage ()
   print_report_address ();
 }
 
-/* Whether the catalog has an entry that would be written without
-   --force-po.  */
-bool
-has_content (const msgdomain_list *mdlp)
-{
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    {
-      const message_list *mlp = mdlp->item[k]->messages;
-      for (size_t j = 0; j < mlp->nitems; j++)
-        if (!is_header (mlp->item[j]) && !mlp->item[j]->obsolete)
-          return true;
-    }
-  return false;
-}
-
-/* Writes the template.  A file is written to a temporary in its
-   directory that replaces it only once everything was written, so that a
-   failing write leaves an existing file as it was.  */
-void
-write_template (msgdomain_list *mdlp, const char *file_name)
-{
-  if (strcmp (file_name, "-") == 0 || (!force_po && !has_content (mdlp)))
-    {
-      msgdomain_list_print (mdlp, file_name, output_syntax, force_po, do_debug);
-      return;
-    }
-  safe_output *out = safe_output_open (file_name);
-  if (out == nullptr)
-    error (EXIT_FAILURE, errno, _("cannot create output file \"%s\""), file_name);
-  if (out->temp_name == nullptr)
-    {
-      /* Not a regular file (a device, a pipe): written directly.  */
-      safe_output_abort (out);
-      msgdomain_list_print (mdlp, file_name, output_syntax, force_po, do_debug);
-      return;
-    }
-  msgdomain_list_print (mdlp, out->temp_name, output_syntax, force_po, do_debug);
-  if (safe_output_commit (out) != 0)
-    error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), file_name);
-}
-
 /* The language of FILE_NAME by its extension, or "C" with a warning.  */
 const char *
 language_of_file (const char *file_name)
@@ -468,7 +426,9 @@ build_template (void *arg)
 
   msgdomain_list_sort_as_requested (mdlp, sort_by_msgid, sort_by_filepos);
 
-  write_template (mdlp, state->file_name);
+  /* The library replaces an existing file only once the whole template
+     is written, so a failing run leaves it as it was.  */
+  msgdomain_list_print (mdlp, state->file_name, output_syntax, force_po, do_debug);
 }
 
 void *
