@@ -2,7 +2,9 @@
    voxjoin, voxdedupe, voxcharset, voxmirror): their common start-up, the
    input and output options every one of them accepts, the shared pieces
    of their --help texts, the sort check, sorting and writing.  Each tool
-   adds its own option rows and sections around these.  */
+   adds its own option rows and sections around these.  The effects of
+   the options that other programs share too come from
+   catalog/output-options.h.  */
 #ifndef VOX_TOOLS_CATALOG_TOOL_OPTIONS_H
 #define VOX_TOOLS_CATALOG_TOOL_OPTIONS_H
 
