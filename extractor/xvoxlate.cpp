@@ -8,9 +8,9 @@
 
 #include "catalog/catalog-ascii.h"
 #include "catalog/catalog-iconv.h"
-#include "catalog/catalog-sort.h"
 #include "catalog/dir-list.h"
 #include "catalog/file-list.h"
+#include "catalog/output-options.h"
 #include "catalog/po-charset.h"
 #include "catalog/write-catalog.h"
 #include "catalog/write-properties.h"
@@ -29,7 +29,6 @@
 #include "support/progname.h"
 #include "support/progstart.h"
 #include "support/propername.h"
-#include "support/safe-output.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
@@ -338,47 +337,6 @@ usage ()
   print_report_address ();
 }
 
-/* Whether the catalog has an entry that would be written without
-   --force-po.  */
-bool
-has_content (const msgdomain_list *mdlp)
-{
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    {
-      const message_list *mlp = mdlp->item[k]->messages;
-      for (size_t j = 0; j < mlp->nitems; j++)
-        if (!is_header (mlp->item[j]) && !mlp->item[j]->obsolete)
-          return true;
-    }
-  return false;
-}
-
-/* Writes the template.  A file is written to a temporary in its
-   directory that replaces it only once everything was written, so that a
-   failing write leaves an existing file as it was.  */
-void
-write_template (msgdomain_list *mdlp, const char *file_name)
-{
-  if (strcmp (file_name, "-") == 0 || (!force_po && !has_content (mdlp)))
-    {
-      msgdomain_list_print (mdlp, file_name, output_syntax, force_po, do_debug);
-      return;
-    }
-  safe_output *out = safe_output_open (file_name);
-  if (out == nullptr)
-    error (EXIT_FAILURE, errno, _("cannot create output file \"%s\""), file_name);
-  if (out->temp_name == nullptr)
-    {
-      /* Not a regular file (a device, a pipe): written directly.  */
-      safe_output_abort (out);
-      msgdomain_list_print (mdlp, file_name, output_syntax, force_po, do_debug);
-      return;
-    }
-  msgdomain_list_print (mdlp, out->temp_name, output_syntax, force_po, do_debug);
-  if (safe_output_commit (out) != 0)
-    error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), file_name);
-}
-
 /* The language of FILE_NAME by its extension, or "C" with a warning.  */
 const char *
 language_of_file (const char *file_name)
@@ -466,12 +424,11 @@ build_template (void *arg)
       xvoxlate_global_source_iconv = (iconv_t) -1;
     }
 
-  if (sort_by_filepos)
-    msgdomain_list_sort_by_filepos (mdlp);
-  else if (sort_by_msgid)
-    msgdomain_list_sort_by_msgid (mdlp);
+  msgdomain_list_sort_as_requested (mdlp, sort_by_msgid, sort_by_filepos);
 
-  write_template (mdlp, state->file_name);
+  /* The library replaces an existing file only once the whole template
+     is written, so a failing run leaves it as it was.  */
+  msgdomain_list_print (mdlp, state->file_name, output_syntax, force_po, do_debug);
 }
 
 void *
@@ -714,8 +671,7 @@ xvoxlate_main (int argc, char **argv)
         msgstr_suffix = optarg != nullptr ? optarg : "";
         break;
       case 'n':
-        if (handle_filepos_comment_option (optarg) != 0)
-          usage_hint (EXIT_FAILURE);
+        handle_add_location_option (optarg);
         break;
       case 'o':
         output_file = optarg;
@@ -741,13 +697,7 @@ xvoxlate_main (int argc, char **argv)
         do_version = true;
         break;
       case 'w':
-        {
-          char *end;
-          errno = 0;
-          long value = strtol (optarg, &end, 10);
-          if (end != optarg && c_isdigit (optarg[0]) && value >= 0 && errno == 0)
-            message_page_width_set ((size_t) value);
-        }
+        handle_output_width_option (optarg);
         break;
       case 'x':
         read_exclusion_file (optarg);
@@ -756,8 +706,7 @@ xvoxlate_main (int argc, char **argv)
         recognize_format_boost = true;
         break;
       case OPT_COLOR:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage_hint (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         break;
       case OPT_COPYRIGHT_HOLDER:
         copyright_holder = optarg;
@@ -827,9 +776,7 @@ xvoxlate_main (int argc, char **argv)
       exit (EXIT_SUCCESS);
     }
 
-  if (sort_by_msgid && sort_by_filepos)
-    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--sort-output",
-           "--sort-by-file");
+  check_sort_options (sort_by_msgid, sort_by_filepos);
   if (recognize_format_qt && recognize_format_kde)
     error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--qt", "--kde");
   if (recognize_format_qt && recognize_format_boost)

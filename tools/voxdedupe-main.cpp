@@ -93,7 +93,7 @@ main (int argc, char **argv)
     }
 
   catalog_tool_handle_informative (&settings, print_help);
-  const char *input_file = catalog_tool_single_input (argc, argv);
+  const char *input_file = single_input_operand (argc, argv);
   catalog_tool_check_sort (&settings);
 
   string_list *file_list = string_list_alloc ();

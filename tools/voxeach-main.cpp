@@ -6,6 +6,7 @@
 #include "catalog/catalog-iconv.h"
 #include "catalog/dir-list.h"
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
@@ -198,12 +199,7 @@ main (int argc, char **argv)
         do_help = true;
         break;
       case 'i':
-        if (input_file != nullptr)
-          {
-            error (0, 0, _("at most one input file allowed"));
-            usage (EXIT_FAILURE);
-          }
-        input_file = optarg;
+        handle_input_file_option (&input_file, optarg);
         break;
       case 'P':
         input_syntax = &input_format_properties;

@@ -261,7 +261,7 @@ main (int argc, char **argv)
     }
 
   catalog_tool_handle_informative (&settings, print_help);
-  const char *input_file = catalog_tool_single_input (argc, argv);
+  const char *input_file = single_input_operand (argc, argv);
   catalog_tool_check_sort (&settings);
 
   msgdomain_list *result = read_catalog_file (input_file, settings.input_syntax);

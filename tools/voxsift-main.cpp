@@ -2,9 +2,9 @@
    files or domains, or whose context, msgid, translation or comments match
    given patterns, and writes them in any of the catalog syntaxes.  */
 #include "catalog/catalog-iconv.h"
-#include "catalog/catalog-sort.h"
 #include "catalog/dir-list.h"
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
@@ -411,11 +411,7 @@ main (int argc, char **argv)
         string_list_append (domain_names, optarg);
         break;
       case 'n':
-        if (handle_filepos_comment_option (optarg) != 0)
-          {
-            error (0, 0, _("option '%s': invalid argument '%s'"), "--add-location", optarg);
-            usage (EXIT_FAILURE);
-          }
+        handle_add_location_option (optarg);
         break;
       case 'N':
         string_list_append (location_files, optarg);
@@ -439,12 +435,7 @@ main (int argc, char **argv)
         do_version = true;
         break;
       case 'w':
-        {
-          char *end;
-          long value = strtol (optarg, &end, 10);
-          if (end != optarg)
-            message_page_width_set (value);
-        }
+        handle_output_width_option (optarg);
         break;
       case OPT_NO_ESCAPE:
         message_print_style_escape (false);
@@ -474,8 +465,7 @@ main (int argc, char **argv)
         output_syntax = &output_format_stringtable;
         break;
       case OPT_COLOR:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         break;
       case OPT_STYLE:
         handle_style_option (optarg);
@@ -492,20 +482,8 @@ main (int argc, char **argv)
   if (do_help)
     usage (EXIT_SUCCESS);
 
-  const char *input_file;
-  if (optind == argc)
-    input_file = "-";
-  else if (optind + 1 == argc)
-    input_file = argv[optind];
-  else
-    {
-      error (0, 0, _("at most one input file allowed"));
-      usage (EXIT_FAILURE);
-    }
-
-  if (sort_by_msgid && sort_by_filepos)
-    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--sort-output",
-           "--sort-by-file");
+  const char *input_file = single_input_operand (argc, argv);
+  check_sort_options (sort_by_msgid, sort_by_filepos);
 
   /* The patterns are newline-separated, without a final newline.  */
   bool any_patterns = false;
@@ -525,10 +503,7 @@ main (int argc, char **argv)
     compare_po_locale_charsets (result);
   result = process_msgdomain_list (result);
 
-  if (sort_by_filepos)
-    msgdomain_list_sort_by_filepos (result);
-  else if (sort_by_msgid)
-    msgdomain_list_sort_by_msgid (result);
+  msgdomain_list_sort_as_requested (result, sort_by_msgid, sort_by_filepos);
 
   msgdomain_list_print (result, output_file, output_syntax, force_po, false);
   exit (EXIT_SUCCESS);

@@ -6,9 +6,9 @@
 #include "tools/filters.h"
 #include "tools/message-env.h"
 #include "catalog/catalog-iconv.h"
-#include "catalog/catalog-sort.h"
 #include "catalog/dir-list.h"
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
 #include "catalog/read-properties.h"
@@ -267,19 +267,10 @@ main (int argc, char **argv)
         do_help = true;
         break;
       case 'i':
-        if (input_file != nullptr)
-          {
-            error (0, 0, _("at most one input file allowed"));
-            usage (EXIT_FAILURE);
-          }
-        input_file = optarg;
+        handle_input_file_option (&input_file, optarg);
         break;
       case 'n':
-        if (handle_filepos_comment_option (optarg) != 0)
-          {
-            error (0, 0, _("option '%s': invalid argument '%s'"), "--add-location", optarg);
-            usage (EXIT_FAILURE);
-          }
+        handle_add_location_option (optarg);
         break;
       case 'o':
         output_file = optarg;
@@ -297,12 +288,7 @@ main (int argc, char **argv)
         do_version = true;
         break;
       case 'w':
-        {
-          char *end;
-          long value = strtol (optarg, &end, 10);
-          if (end != optarg)
-            message_page_width_set (value);
-        }
+        handle_output_width_option (optarg);
         break;
       case OPT_STRICT:
         message_print_style_uniforum ();
@@ -317,8 +303,7 @@ main (int argc, char **argv)
         output_syntax = &output_format_stringtable;
         break;
       case OPT_COLOR:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         break;
       case OPT_STYLE:
         handle_style_option (optarg);
@@ -354,9 +339,7 @@ main (int argc, char **argv)
     error (EXIT_FAILURE, 0, _("missing filter name"));
   sub_name = argv[optind];
 
-  if (sort_by_msgid && sort_by_filepos)
-    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"),
-           "--sort-output", "--sort-by-file");
+  check_sort_options (sort_by_msgid, sort_by_filepos);
 
   sub_argc = argc - optind;
   sub_argv = (const char **) xnmalloc (sub_argc + 1, sizeof (const char *));
@@ -412,10 +395,7 @@ main (int argc, char **argv)
 
   result = process_msgdomain_list (result);
 
-  if (sort_by_filepos)
-    msgdomain_list_sort_by_filepos (result);
-  else if (sort_by_msgid)
-    msgdomain_list_sort_by_msgid (result);
+  msgdomain_list_sort_as_requested (result, sort_by_msgid, sort_by_filepos);
 
   msgdomain_list_print (result, output_file, output_syntax, force_po, false);
   exit (EXIT_SUCCESS);

@@ -2,7 +2,6 @@
    option rows and their effects, the shared help lines, sorting and
    writing.  */
 #include "tools/common/catalog-tool-options.h"
-#include "catalog/catalog-sort.h"
 #include "catalog/catenate.h"
 #include "catalog/file-list.h"
 #include "catalog/dir-list.h"
@@ -95,11 +94,7 @@ catalog_tool_handle_option (int opt, const char *arg, catalog_tool_settings *s)
       break;
     case 'n':
     case CATALOG_TOOL_ADD_LOCATION:
-      if (handle_filepos_comment_option (arg) != 0)
-        {
-          error (0, 0, _("option '%s': invalid argument '%s'"), "--add-location", arg);
-          usage_hint (EXIT_FAILURE);
-        }
+      handle_add_location_option (arg);
       break;
     case CATALOG_TOOL_STRICT:
       message_print_style_uniforum ();
@@ -111,13 +106,7 @@ catalog_tool_handle_option (int opt, const char *arg, catalog_tool_settings *s)
       s->output_syntax = &output_format_stringtable;
       break;
     case 'w':
-      {
-        /* Only a value with at least one digit counts.  */
-        char *end;
-        long value = strtol (arg, &end, 10);
-        if (end != arg && value >= 0)
-          message_page_width_set ((size_t) value);
-      }
+      handle_output_width_option (arg);
       break;
     case CATALOG_TOOL_NO_WRAP:
       message_page_width_ignore ();
@@ -129,8 +118,7 @@ catalog_tool_handle_option (int opt, const char *arg, catalog_tool_settings *s)
       s->sort_by_filepos = true;
       break;
     case CATALOG_TOOL_COLOR:
-      if (handle_color_option (arg) || (color_test_mode && !s->color_test_allowed))
-        usage_hint (EXIT_FAILURE);
+      handle_color_output_option (arg, s->color_test_allowed);
       break;
     case CATALOG_TOOL_STYLE:
       handle_style_option (arg);
@@ -165,22 +153,7 @@ catalog_tool_handle_informative (const catalog_tool_settings *s, void (*print_he
 void
 catalog_tool_check_sort (const catalog_tool_settings *s)
 {
-  if (s->sort_by_msgid && s->sort_by_filepos)
-    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"),
-           "--sort-output", "--sort-by-file");
-}
-
-const char *
-catalog_tool_single_input (int argc, char **argv)
-{
-  if (optind == argc)
-    return "-";
-  if (optind + 1 != argc)
-    {
-      error (0, 0, _("at most one input file allowed"));
-      usage_hint (EXIT_FAILURE);
-    }
-  return argv[optind];
+  check_sort_options (s->sort_by_msgid, s->sort_by_filepos);
 }
 
 string_list *
@@ -213,10 +186,7 @@ catalog_tool_check_bounds ()
 void
 catalog_tool_sort (msgdomain_list *mdlp, const catalog_tool_settings *s)
 {
-  if (s->sort_by_filepos)
-    msgdomain_list_sort_by_filepos (mdlp);
-  else if (s->sort_by_msgid)
-    msgdomain_list_sort_by_msgid (mdlp);
+  msgdomain_list_sort_as_requested (mdlp, s->sort_by_msgid, s->sort_by_filepos);
 }
 
 void

@@ -2,11 +2,14 @@
    voxjoin, voxdedupe, voxcharset, voxmirror): their common start-up, the
    input and output options every one of them accepts, the shared pieces
    of their --help texts, the sort check, sorting and writing.  Each tool
-   adds its own option rows and sections around these.  */
+   adds its own option rows and sections around these.  The effects of
+   the options that other programs share too come from
+   catalog/output-options.h.  */
 #ifndef VOX_TOOLS_CATALOG_TOOL_OPTIONS_H
 #define VOX_TOOLS_CATALOG_TOOL_OPTIONS_H
 
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/str-list.h"
 #include "catalog/write-catalog.h"
@@ -66,10 +69,6 @@ void catalog_tool_handle_informative (const catalog_tool_settings *s, void (*pri
 
 /* "%s and %s are mutually exclusive" when both sorts are requested.  */
 void catalog_tool_check_sort (const catalog_tool_settings *s);
-
-/* The one input operand of the single-input tools: none is "-", more is
-   "at most one input file allowed" with the usage hint.  */
-const char *catalog_tool_single_input (int argc, char **argv);
 
 /* The input files of the tools that read several: the names in
    FILES_FROM (when given, see read_names_from_file), then the operands,
