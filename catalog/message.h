@@ -54,7 +54,8 @@ enum { NFORMATS = 27 };
 extern const char *const format_language[NFORMATS];
 extern const char *const format_language_pretty[NFORMATS];
 
-enum format_status
+/* One byte each: every message carries NFORMATS of them.  */
+enum format_status : unsigned char
 {
   undecided = 0,
   yes = 1,
@@ -75,7 +76,7 @@ struct argument_range
 };
 inline bool has_range_p (argument_range r) { return r.min >= 0 && r.max >= 0; }
 
-enum wrap_status
+enum wrap_status : unsigned char
 {
   wrap_undecided = 0,
   wrap_yes = 1,

@@ -39,7 +39,7 @@ const plural_table_entry plural_table[] = {
   { "tr", "Turkish", NOT_ONE },
   { "eu", "Basque", NOT_ONE },
   { "af", "Afrikaans", NOT_ONE },
-  { "pt_BR", "Brazilian", ABOVE_ONE },
+  { "pt_BR", "Brazilian Portuguese", ABOVE_ONE },
   { "fr", "French", ABOVE_ONE },
   { "lv", "Latvian", "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n != 0 ? 1 : 2);" },
   { "ga", "Irish", "nplurals=3; plural=n==1 ? 0 : n==2 ? 1 : 2;" },

@@ -400,15 +400,14 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
    best one on a higher score, or on an equal score when they come earlier
    in candidate order.  */
 
+/* Kept small: a common 4-gram makes nearly every message a candidate, and
+   each thread keeps its candidate vector between searches.  The msgid, its
+   length and context are read from the index's dense candidate_info
+   array, in ascending position order.  */
 struct mult_index
 {
   uint32_t index;               /* position in the message array */
   unsigned int count;           /* shared 4-grams */
-  /* Copied here, so that scoring reads them without visiting the
-     scattered per-message records.  */
-  size_t msgid_length;
-  const char *msgid;
-  const char *msgctxt;
 };
 
 namespace
@@ -457,10 +456,10 @@ collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
   auto take = [&] (uint32_t pos) {
     unsigned int c = s.counts[pos];
     s.counts[pos] = 0;
-    const candidate_info &ci = info[pos];
-    if (!keep_all && fuzzy_similarity_length_bound (ci.msgid_length, query_length) <= lower_bound)
+    if (!keep_all
+        && fuzzy_similarity_length_bound (info[pos].msgid_length, query_length) <= lower_bound)
       return;
-    s.by_position.push_back (mult_index{ pos, c, ci.msgid_length, ci.msgid, ci.msgctxt });
+    s.by_position.push_back (mult_index{ pos, c });
   };
   if (n <= DENSE_SCAN_MAX_MESSAGES || s.touched.size () > n / 8)
     {
@@ -553,12 +552,16 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
       s.sorted.resize (first_round);
       std::partial_sort_copy (cand.begin (), cand.end (), s.sorted.begin (), s.sorted.end (),
                               mult_index_less);
+      const candidate_info *info = findex->info;
       const mult_index *best_m = nullptr;
       for (const mult_index &m : s.sorted)
-        if (fuzzy_similarity_length_bound (m.msgid_length, query_length) > best_score
-            && consider (findex->message_array[m.index], m.msgctxt, m.msgid, m.msgid_length,
-                         best_score))
-          best_m = &m;
+        {
+          const candidate_info &ci = info[m.index];
+          if (fuzzy_similarity_length_bound (ci.msgid_length, query_length) > best_score
+              && consider (findex->message_array[m.index], ci.msgctxt, ci.msgid, ci.msgid_length,
+                           best_score))
+            best_m = &m;
+        }
       if (!heuristic && first_round < cand.size ())
         {
           const mult_index last_scored = s.sorted.back ();
@@ -569,18 +572,19 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
           for (size_t j = 0; j < cand.size (); j++)
             {
               if (j + ahead < cand.size ())
-                __builtin_prefetch (cand[j + ahead].msgid);
+                __builtin_prefetch (info[cand[j + ahead].index].msgid);
               const mult_index &m = cand[j];
               if (!mult_index_less (last_scored, m))
                 continue;
               bool earlier = best_mp != nullptr && mult_index_less (m, best_copy);
-              double bound = fuzzy_similarity_length_bound (m.msgid_length, query_length);
+              const candidate_info &ci = info[m.index];
+              double bound = fuzzy_similarity_length_bound (ci.msgid_length, query_length);
               if (earlier ? bound < best_score : bound <= best_score)
                 continue;
               /* Just below the best score, a score equal to it is exact.  */
               double lower = earlier ? std::nextafter (best_score, -HUGE_VAL) : best_score;
-              if (consider (findex->message_array[m.index], m.msgctxt, m.msgid,
-                            m.msgid_length, lower))
+              if (consider (findex->message_array[m.index], ci.msgctxt, ci.msgid,
+                            ci.msgid_length, lower))
                 best_copy = m;
             }
         }

@@ -4,6 +4,7 @@
 #include "merge/catalog-init.h"
 
 #include "catalog/plural-table.h"
+#include "merge/lang-table.h"
 #include "intl/plural-exp.h"
 #include "support/xalloc.h"
 
@@ -195,6 +196,22 @@ TEST (PluralTable, EveryRuleParsesAndChoosesAFormBelowItsCount)
     }
 }
 
+/* Every row names a language of the language tables, with the same English
+   name, so that the rule found for a catalog name is the one of the
+   language the new catalog's header names.  */
+TEST (PluralTable, RowsAgreeWithTheLanguageTables)
+{
+  for (size_t k = 0; k < plural_table_size; k++)
+    {
+      const plural_table_entry &e = plural_table[k];
+      const char *name = strchr (e.lang, '_') != nullptr
+                         ? language_variant_english_name (e.lang)
+                         : language_english_name (e.lang);
+      ASSERT_NE (name, nullptr) << e.lang;
+      EXPECT_STREQ (e.language, name) << e.lang;
+    }
+}
+
 TEST (PluralTable, KnownRules)
 {
   struct { const char *lang; unsigned long one, two, five, twentytwo; } cases[] = {
@@ -205,6 +222,13 @@ TEST (PluralTable, KnownRules)
     { "ru", 0, 1, 2, 1 },
     { "cs", 0, 1, 2, 2 },
     { "sl", 0, 1, 3, 3 },
+    { "uk", 0, 1, 2, 1 },
+    { "lt", 0, 1, 1, 1 },
+    { "lv", 0, 1, 1, 1 },
+    { "ro", 0, 1, 1, 2 },
+    { "ga", 0, 1, 2, 2 },
+    { "ar", 1, 2, 3, 4 },
+    { "pt_BR", 0, 1, 1, 1 },
   };
   for (const auto &c : cases)
     {
