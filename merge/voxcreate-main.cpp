@@ -6,6 +6,7 @@
    default name.  */
 #include "catalog/catalog-english.h"
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
@@ -194,13 +195,7 @@ main (int argc, char **argv)
         do_version = true;
         break;
       case 'w':
-        {
-          /* Only a value with at least one digit counts.  */
-          char *end;
-          long value = strtol (optarg, &end, 10);
-          if (end != optarg && value >= 0)
-            message_page_width_set ((size_t) value);
-        }
+        handle_output_width_option (optarg);
         break;
       case 128:
         no_translator = true;
@@ -215,8 +210,7 @@ main (int argc, char **argv)
         output_syntax = &output_format_stringtable;
         break;
       case 132:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage_hint (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         break;
       case 133:
         handle_style_option (optarg);

@@ -7,6 +7,7 @@
 #include "catalog/catalog-equal.h"
 #include "catalog/dir-list.h"
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
@@ -256,11 +257,7 @@ main (int argc, char **argv)
         settings.multi_domain_mode = true;
         break;
       case 'n':
-        if (handle_filepos_comment_option (optarg) != 0)
-          {
-            error (0, 0, _("option '%s': invalid argument '%s'"), "--add-location", optarg);
-            usage_hint (EXIT_FAILURE);
-          }
+        handle_add_location_option (optarg);
         break;
       case 'N':
         settings.use_fuzzy_matching = false;
@@ -290,13 +287,7 @@ main (int argc, char **argv)
         do_version = true;
         break;
       case 'w':
-        {
-          char *end;
-          long value = strtol (optarg, &end, 10);
-          /* Ignored unless a digit was read.  */
-          if (end != optarg && value >= 0)
-            message_page_width_set ((size_t) value);
-        }
+        handle_output_width_option (optarg);
         break;
       case 128:
         backup_control = optarg;
@@ -323,8 +314,7 @@ main (int argc, char **argv)
         settings.catalogname = optarg;
         break;
       case 136:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage_hint (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         color_given = true;
         break;
       case 137:
@@ -384,8 +374,7 @@ main (int argc, char **argv)
           usage_hint (EXIT_FAILURE);
         }
     }
-  if (sort_by_msgid && sort_by_filepos)
-    error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--sort-output", "--sort-by-file");
+  check_sort_options (sort_by_msgid, sort_by_filepos);
 
   /* Update mode writes def.po back in its own syntax.  */
   if (update_mode)
@@ -399,10 +388,7 @@ main (int argc, char **argv)
   msgdomain_list *def;
   msgdomain_list *result = merge (def_filename, ref_filename, input_syntax, &def, settings);
 
-  if (sort_by_filepos)
-    msgdomain_list_sort_by_filepos (result);
-  else if (sort_by_msgid)
-    msgdomain_list_sort_by_msgid (result);
+  msgdomain_list_sort_as_requested (result, sort_by_msgid, sort_by_filepos);
 
   if (update_mode)
     {
