@@ -178,15 +178,29 @@ msgdomain_write_csharp (message_list *mlp, const char *canon_encoding,
   if (mlp->nitems == 0)
     return 0;
 
+  if (resource_name == nullptr)
+    resource_name = "Messages";
+  std::string culture_name = csharp_culture_name (locale_name);
+  /* The culture names a subdirectory of the base directory and the
+     resource name the file in it: neither may lead elsewhere.  */
+  if (culture_name.find ('/') != std::string::npos || culture_name == "."
+      || culture_name == "..")
+    {
+      error (0, 0, _("locale name \"%s\" is not suitable as a directory name"), locale_name);
+      return 1;
+    }
+  if (strchr (resource_name, '/') != nullptr)
+    {
+      error (0, 0, _("resource name \"%s\" is not suitable as a file name"), resource_name);
+      return 1;
+    }
+
   iconv_message_list (mlp, canon_encoding, po_charset_utf8, nullptr);
 
   temp_dir *tmpdir = create_temp_dir ("msg", nullptr, false);
   if (tmpdir == nullptr)
     return 1;
 
-  if (resource_name == nullptr)
-    resource_name = "Messages";
-  std::string culture_name = csharp_culture_name (locale_name);
   std::string culture_dir = std::string (base_directory) + "/" + culture_name;
   int result = 1;
   bool made_dir = false;

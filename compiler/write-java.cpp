@@ -718,6 +718,14 @@ msgdomain_write_java (message_list *mlp, const char *canon_encoding,
       error (0, 0, _("not a valid Java class name: %s"), resource_name);
       return 1;
     }
+  /* The locale name ends the file name: a '/' in it would put the file
+     outside the directory.  */
+  if (locale_name != nullptr && strchr (locale_name, '/') != nullptr)
+    {
+      error (0, 0, _("not a valid Java class name: %s"),
+             (std::string (resource_name) + "_" + locale_name).c_str ());
+      return 1;
+    }
 
   iconv_message_list (mlp, canon_encoding, po_charset_utf8, nullptr);
 

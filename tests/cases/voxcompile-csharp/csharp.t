@@ -202,3 +202,28 @@ $ VOXLATECSHARPLIBDIR="$BINDIR/../lib" VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxla
 $ mkdir empty && PATH="$PWD/empty:$BINDIR" voxdecompile --csharp -l de -d .
 2> voxdecompile: C# virtual machine not found, try installing mono
 ? 1
+
+=== resource and locale names that would lead out of the base directory are refused
+file a.po <<EOF
+msgid "a"
+msgstr "x"
+EOF
+file bin/mcs <<EOF
+#!/bin/sh
+for a; do case $a in -out:*) : > "${a#-out:}";; esac; done
+EOF
+file cases <<EOF
+../../evil de
+Messages ..
+Messages .
+Messages de/../..
+EOF
+$ chmod +x bin/mcs && mkdir -p base/de && while read r l; do PATH="$PWD/bin:$PATH" voxcompile --csharp -r "$r" -l "$l" -d base a.po; echo "status $?"; done < cases; find . -name "*.dll"
+2> voxcompile: resource name "../../evil" is not suitable as a file name
+2> voxcompile: locale name ".." is not suitable as a directory name
+2> voxcompile: locale name "." is not suitable as a directory name
+2> voxcompile: locale name "de/../.." is not suitable as a directory name
+> status 1
+> status 1
+> status 1
+> status 1

@@ -109,3 +109,16 @@ msgid "a"
 msgstr ""
 EOF
 $ mkdir out && voxcompile -j --source -d out a.po && ls out
+
+=== a locale name with '/' is refused before anything is made, in both ways of writing
+file a.po <<EOF
+msgid "a"
+msgstr "x"
+EOF
+$ mkdir -p out/x_de && voxcompile -j --source -r x -l 'de/../../esc' -d out a.po; echo "status $?"; voxcompile -j -r p.x -l 'de/../../../esc' -d out a.po; echo "status $?"; find . -name 'esc*'; find out
+2> voxcompile: not a valid Java class name: x_de/../../esc
+2> voxcompile: not a valid Java class name: p.x_de/../../../esc
+> status 1
+> status 1
+> out
+> out/x_de
