@@ -10,6 +10,7 @@
 #include "support/csharpexec.h"
 #include "support/error.h"
 #include "support/nls.h"
+#include "support/safe-output.h"
 #include "support/spawn-pipe.h"
 #include "support/wait-process.h"
 #include "support/xalloc.h"
@@ -74,10 +75,32 @@ msgdomain_write_csharp_resources (message_list *mlp, const char *canon_encoding,
 
   iconv_message_list (mlp, canon_encoding, po_charset_utf8, nullptr);
 
+  /* The helper writes a temporary beside the output, which replaces the
+     output only once the helper has succeeded.  */
+  safe_output *out = nullptr;
+  const char *target = file_name;
+  if (strcmp (file_name, "-") != 0)
+    {
+      out = safe_output_open (file_name);
+      if (out == nullptr)
+        {
+          error (0, errno, _("error while opening \"%s\" for writing"), file_name);
+          return 1;
+        }
+      if (out->temp_name != nullptr)
+        target = out->temp_name;
+    }
+
   std::string path = csharp_helper_path ("voxcompile.net");
-  const char *args[2] = { file_name, nullptr };
+  const char *args[2] = { target, nullptr };
   if (execute_csharp_program (path.c_str (), nullptr, 0, args, verbose > 0, false,
                               execute_writing_input, mlp))
-    exit (EXIT_FAILURE);
+    {
+      if (out != nullptr)
+        safe_output_abort (out);
+      exit (EXIT_FAILURE);
+    }
+  if (out != nullptr && safe_output_commit (out) != 0)
+    error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), file_name);
   return 0;
 }

@@ -20,10 +20,40 @@ file bin/mono <<EOF
 echo "$@" > args
 tr '\0' '|' > input
 EOF
-$ chmod +x bin/mono && PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" voxcompile --csharp-resources -o out.resources a.po && sed "s|$PWD|DIR|" args && cat input
-> DIR/lib/voxcompile.net.exe out.resources
+$ chmod +x bin/mono && PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" voxcompile --csharp-resources -o out.resources a.po && sed -e "s|$PWD|DIR|" -e 's|\./\.out\.resources\.[A-Za-z0-9]*$|TEMPORARY|' args && cat input
+> DIR/lib/voxcompile.net.exe TEMPORARY
 > |Content-Type: text/plain; charset=UTF-8
 > |a|x|b|y|
+>noeol
+
+=== the helper writes a temporary that replaces the output only on success
+file a.po <<EOF
+msgid "a"
+msgstr "x"
+EOF
+file lib/voxcompile.net.exe <<EOF
+EOF
+file bin/mono <<EOF
+#!/bin/sh
+cat > /dev/null
+for last; do :; done
+printf partial > "$last"
+exit "${MONO_STATUS:-0}"
+EOF
+file out.resources <<EOF
+old contents
+EOF
+$ chmod +x bin/mono && PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" MONO_STATUS=1 voxcompile --csharp-resources -o out.resources a.po
+2>*
+? 1
+$ cat out.resources; ls -A | grep -v '^\.tmp$'
+> old contents
+> a.po
+> bin
+> lib
+> out.resources
+$ PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" voxcompile --csharp-resources -o out.resources a.po && cat out.resources
+> partial
 >noeol
 
 === round trip through a file, through pipes, and of several files
