@@ -5,6 +5,7 @@
    library.  */
 #include "catalog/catalog-sort.h"
 #include "catalog/message.h"
+#include "catalog/output-options.h"
 #include "catalog/write-catalog.h"
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
@@ -344,8 +345,7 @@ main (int argc, char **argv)
         csharp_resources_mode = true;
         break;
       case 133:
-        if (handle_color_option (optarg) || color_test_mode)
-          usage_hint (EXIT_FAILURE);
+        handle_color_output_option (optarg, false);
         break;
       case 134:
         handle_style_option (optarg);
@@ -419,21 +419,13 @@ main (int argc, char **argv)
         }
     }
 
-  /* The readers of the other compiled forms come with their writers.  */
-  if (java_mode || csharp_mode)
-    {
-      msgdomain_list *mdlp = java_mode
-        ? msgdomain_read_java (java_resource_name, java_locale_name)
-        : msgdomain_read_csharp (csharp_resource_name, csharp_locale_name,
-                                 csharp_base_directory);
-      if (sort_by_msgid)
-        msgdomain_list_sort_by_msgid (mdlp);
-      msgdomain_list_print (mdlp, output_file, output_syntax, force_po != 0, false);
-      exit (EXIT_SUCCESS);
-    }
-
   msgdomain_list *mdlp;
-  if (tcl_mode)
+  if (java_mode)
+    mdlp = msgdomain_read_java (java_resource_name, java_locale_name);
+  else if (csharp_mode)
+    mdlp = msgdomain_read_csharp (csharp_resource_name, csharp_locale_name,
+                                  csharp_base_directory);
+  else if (tcl_mode)
     mdlp = msgdomain_read_tcl (tcl_locale_name, tcl_base_directory, verbose != 0);
   else
     mdlp = read_operands (operands ? argc - optind : 0, argv + optind);
