@@ -4,17 +4,19 @@
    A search counts, for every message, the windows of the query whose
    4-gram it contains; the candidates are the messages with hits, ranked by
    hits (then position), and the result is the best-scoring one, ties going
-   to the higher rank (see the candidates section below).  Since the score
-   never exceeds 2·min(l1, l2)/(l1 + l2) for byte lengths l1 and l2, a
-   candidate whose length alone cannot beat the best score so far is
-   skipped without being scored, and short queries look only at the
-   buckets of lengths that could still reach the threshold.  Searching
+   to the higher rank (see the candidates section below).  The score of a
+   candidate is bounded by its length and by its hits; one whose bound
+   cannot beat the best score so far is skipped without being scored, the
+   search ends when no hit count left can, and short queries look only at
+   the buckets of lengths that could still reach the threshold.  Searching
    only reads the index; its scratch space is the calling thread's own.  */
 #include "merge/fuzzy-index.h"
 
 #include "catalog/fuzzy-score.h"
 #include "catalog/po-charset.h"
 #include "support/xalloc.h"
+
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -278,6 +280,7 @@ struct candidate_info
   const char *msgid;
   const char *msgctxt;
   size_t msgid_length;
+  bool translated;
 };
 
 struct message_fuzzy_index
@@ -290,16 +293,31 @@ struct message_fuzzy_index
   message_list **short_msgid_buckets;
   /* What scoring needs of each message, side by side so that a search
      reads the message records only for the result: the msgid with its
-     byte length (for the length bound of the score) and the context.  The
-     msgids of translated messages are copied back to back in list order
-     into MSGID_SPACE, so that scoring in position order reads memory
-     front to back.  */
+     byte length (for the length bound of the score), the context and
+     whether it is translated.  The whole index copies the msgids of
+     translated messages back to back in list order into MSGID_SPACE, so
+     that scoring in position order reads memory front to back.  */
   candidate_info *info;
   char *msgid_space;
+  /* Whether the charset keeps every 4-gram of a query found inside a
+     msgid one of the msgid's own 4-grams (UTF-8 and single-byte charsets),
+     which the bound by shared 4-grams relies on; and whether it is
+     UTF-8.  */
+  bool grams_self_synchronizing;
+  bool utf8;
 };
 
+namespace
+{
+
+/* A list at least this long is scanned on several threads when an index
+   is built for given queries.  */
+constexpr size_t PARALLEL_SCAN_MIN_MESSAGES = 16384;
+
+/* The record and what every index has: the message array, the iterator,
+   the heuristic cut and the candidate info (filled by the caller).  */
 message_fuzzy_index *
-message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
+index_start (const message_list *mlp, const char *canon_charset)
 {
   const size_t n = mlp->nitems;
   if (n > UINT32_MAX)
@@ -308,46 +326,27 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
   findex->message_array = mlp->item;
   findex->nmessages = n;
   findex->char_iterator = po_charset_character_iterator (canon_charset);
+  findex->utf8 = findex->char_iterator == po_charset_character_iterator (po_charset_utf8);
+  findex->grams_self_synchronizing
+    = findex->utf8 || findex->char_iterator == po_charset_character_iterator (po_charset_ascii);
   findex->info = static_cast<candidate_info *> (xnmalloc (n > 0 ? n : 1, sizeof (candidate_info)));
+  findex->heuristic_candidates = std::max (10u, (unsigned int) sqrt ((double) n));
+  return findex;
+}
 
-  /* The table grows as needed; it starts at a few distinct 4-grams per
-     message, which real catalogs with their shared vocabulary rarely
-     exceed.  */
-  table_init (&findex->four_gram_table, xsum (n, n));
-  size_t space = 0;
-  for (size_t i = 0; i < n; i++)
-    {
-      const message *mp = mlp->item[i];
-      findex->info[i].msgid = mp->msgid;
-      findex->info[i].msgctxt = mp->msgctxt;
-      findex->info[i].msgid_length = strlen (mp->msgid);
-      if (is_translated (mp))
-        space = xsum3 (space, findex->info[i].msgid_length, 1);
-    }
-  findex->msgid_space = static_cast<char *> (xmalloc (space > 0 ? space : 1));
-  char *copy = findex->msgid_space;
-  for (size_t i = 0; i < n; i++)
-    if (is_translated (mlp->item[i]))
-      {
-        memcpy (copy, mlp->item[i]->msgid, findex->info[i].msgid_length + 1);
-        findex->info[i].msgid = copy;
-        copy += findex->info[i].msgid_length + 1;
-      }
+void
+fill_info (candidate_info *ci, const message *mp)
+{
+  ci->msgid = mp->msgid;
+  ci->msgctxt = mp->msgctxt;
+  ci->msgid_length = strlen (mp->msgid);
+  ci->translated = is_translated (mp);
+}
 
-  four_gram_key key;
-  for (size_t i = 0; i < n; i++)
-    {
-      const message *mp = mlp->item[i];
-      if (!is_translated (mp) || mp->msgid[0] == '\0')
-        continue;
-      for_each_four_gram (mp->msgid, findex->char_iterator,
-                          [&] (const char *start, size_t length) {
-                            make_key (&key, start, length);
-                            table_add (&findex->four_gram_table, &key, (uint32_t) i);
-                          });
-    }
-  /* Trim every list to its length.  */
-  gram_table *table = &findex->four_gram_table;
+/* Trims every 4-gram list to its length.  */
+void
+trim_lists (gram_table *table)
+{
   for (size_t j = 0; j < table->capacity; j++)
     {
       four_gram_entry *e = &table->slots[j];
@@ -358,19 +357,23 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
                                                         sizeof (uint32_t)));
         }
     }
+}
 
-  findex->heuristic_candidates = std::max (10u, (unsigned int) sqrt ((double) n));
-
+/* The short-msgid buckets, filled when FILL is set, else left empty.  */
+void
+make_buckets (message_fuzzy_index *findex, bool fill)
+{
   findex->short_msgid_buckets = static_cast<message_list **> (
     xnmalloc (SHORT_MSGID_MAX_BYTES + 1, sizeof (message_list *)));
   for (size_t l = 0; l <= SHORT_MSGID_MAX_BYTES; l++)
     findex->short_msgid_buckets[l] = message_list_alloc (false);
-  for (size_t i = 0; i < n; i++)
+  if (!fill)
+    return;
+  for (size_t i = 0; i < findex->nmessages; i++)
     {
-      message *mp = mlp->item[i];
       size_t l = findex->info[i].msgid_length;
-      if (is_translated (mp) && l <= SHORT_MSGID_MAX_BYTES)
-        message_list_append (findex->short_msgid_buckets[l], mp);
+      if (findex->info[i].translated && l <= SHORT_MSGID_MAX_BYTES)
+        message_list_append (findex->short_msgid_buckets[l], findex->message_array[i]);
     }
   for (size_t l = 0; l <= SHORT_MSGID_MAX_BYTES; l++)
     {
@@ -382,6 +385,161 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
           bucket->nitems_max = bucket->nitems;
         }
     }
+}
+
+/* Enters KEY with no list yet unless present.  */
+void
+table_intern (gram_table *table, const four_gram_key *key)
+{
+  uint32_t hash = hash_key (key);
+  size_t mask = table->capacity - 1;
+  size_t i = hash & mask;
+  for (;; i = (i + 1) & mask)
+    {
+      four_gram_entry *e = &table->slots[i];
+      if (e->length == 0)
+        break;
+      if (e->hash == hash && same_key (e, key))
+        return;
+    }
+  four_gram_entry *e = &table->slots[i];
+  e->word[0] = key->word[0];
+  e->word[1] = key->word[1];
+  e->length = key->length;
+  e->hash = hash;
+  e->list = nullptr;
+  table->count++;
+  if (table->count > table->capacity / 4 * 3)
+    table_grow (table);
+}
+
+/* A window of a message found in a restricted table: the entry's slot and
+   the message's position.  */
+struct gram_hit
+{
+  uint32_t slot;
+  uint32_t position;
+};
+
+} // namespace
+
+message_fuzzy_index *
+message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
+{
+  message_fuzzy_index *findex = index_start (mlp, canon_charset);
+  const size_t n = findex->nmessages;
+
+  /* The table grows as needed; it starts at a few distinct 4-grams per
+     message, which real catalogs with their shared vocabulary rarely
+     exceed.  */
+  table_init (&findex->four_gram_table, xsum (n, n));
+  size_t space = 0;
+  for (size_t i = 0; i < n; i++)
+    {
+      fill_info (&findex->info[i], mlp->item[i]);
+      if (findex->info[i].translated)
+        space = xsum3 (space, findex->info[i].msgid_length, 1);
+    }
+  findex->msgid_space = static_cast<char *> (xmalloc (space > 0 ? space : 1));
+  char *copy = findex->msgid_space;
+  for (size_t i = 0; i < n; i++)
+    if (findex->info[i].translated)
+      {
+        memcpy (copy, mlp->item[i]->msgid, findex->info[i].msgid_length + 1);
+        findex->info[i].msgid = copy;
+        copy += findex->info[i].msgid_length + 1;
+      }
+
+  four_gram_key key;
+  for (size_t i = 0; i < n; i++)
+    {
+      const message *mp = mlp->item[i];
+      if (!findex->info[i].translated || mp->msgid[0] == '\0')
+        continue;
+      for_each_four_gram (mp->msgid, findex->char_iterator,
+                          [&] (const char *start, size_t length) {
+                            make_key (&key, start, length);
+                            table_add (&findex->four_gram_table, &key, (uint32_t) i);
+                          });
+    }
+  trim_lists (&findex->four_gram_table);
+  make_buckets (findex, true);
+  return findex;
+}
+
+message_fuzzy_index *
+message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *canon_charset,
+                                       const char *const *queries, size_t nqueries)
+{
+  message_fuzzy_index *findex = index_start (mlp, canon_charset);
+  const size_t n = findex->nmessages;
+  gram_table *table = &findex->four_gram_table;
+  table_init (table, xsum (nqueries, nqueries));
+  bool short_query = false;
+  four_gram_key key;
+  for (size_t q = 0; q < nqueries; q++)
+    if (for_each_four_gram (queries[q], findex->char_iterator,
+                            [&] (const char *start, size_t length) {
+                              make_key (&key, start, length);
+                              table_intern (table, &key);
+                            })
+        < 4)
+      short_query = true;
+
+  /* Each thread scans a contiguous range of the list, in order, and notes
+     the windows whose 4-gram a query has; concatenated in range order the
+     notes list the positions of every 4-gram in ascending order.  */
+  int team = n >= PARALLEL_SCAN_MIN_MESSAGES ? omp_get_max_threads () : 1;
+  std::vector<std::vector<gram_hit>> hits ((size_t) team);
+  const character_iterator_t iterator = findex->char_iterator;
+  #pragma omp parallel num_threads (team)
+  {
+    size_t t = (size_t) omp_get_thread_num ();
+    size_t nt = (size_t) omp_get_num_threads ();
+    std::vector<gram_hit> &mine = hits[t];
+    four_gram_key k;
+    for (size_t i = n * t / nt; i < n * (t + 1) / nt; i++)
+      {
+        const message *mp = mlp->item[i];
+        fill_info (&findex->info[i], mp);
+        if (!findex->info[i].translated || mp->msgid[0] == '\0')
+          continue;
+        for_each_four_gram (mp->msgid, iterator, [&] (const char *start, size_t length) {
+          make_key (&k, start, length);
+          if (const four_gram_entry *e = table_find (table, &k, hash_key (&k)))
+            mine.push_back (gram_hit{ (uint32_t) (e - table->slots), (uint32_t) i });
+        });
+      }
+  }
+
+  std::vector<uint32_t> count (table->capacity, 0);
+  for (const std::vector<gram_hit> &v : hits)
+    for (const gram_hit &h : v)
+      count[h.slot]++;
+  for (size_t j = 0; j < table->capacity; j++)
+    {
+      four_gram_entry *e = &table->slots[j];
+      if (e->length == 0)
+        continue;
+      e->list = static_cast<index_list> (xnmalloc ((size_t) count[j] + 2, sizeof (uint32_t)));
+      e->list[0] = count[j];
+      e->list[1] = 0;
+    }
+  for (const std::vector<gram_hit> &v : hits)
+    for (const gram_hit &h : v)
+      {
+        index_list list = table->slots[h.slot].list;
+        uint32_t length = list[1];
+        /* A 4-gram repeated in one msgid is listed once.  */
+        if (length == 0 || list[2 + length - 1] != h.position)
+          {
+            list[2 + length] = h.position;
+            list[1] = length + 1;
+          }
+      }
+  hits.clear ();
+  trim_lists (table);
+  make_buckets (findex, short_query);
   return findex;
 }
 
@@ -393,17 +551,25 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
    The result is the candidate of the highest score above the lower bound,
    ties going to the earlier one in candidate order (more hits first, then
    the earlier position).  With the heuristic only the first candidates in
-   that order are scored, in that order.  Without it, the first few are
-   scored in that order, which usually finds the best score early so that
-   the length bound rules out most of the others; the rest are then scored
-   in position order, which reads the msgids front to back, and replace the
-   best one on a higher score, or on an equal score when they come earlier
-   in candidate order.  */
+   that order are scored.  Without it every candidate is considered in that
+   order, but one is scored only when its bound beats the best score so
+   far, and the search stops at the first hit count whose bound cannot.
+
+   The bound of a candidate follows from its length and from its hits.
+   Take a longest common subsequence of L bytes between the query (M bytes,
+   W windows) and a candidate (N bytes).  A window of the query all of
+   whose bytes are in it, with no candidate byte between their images, is
+   one of the candidate's 4-grams: the charset must guarantee that, which
+   UTF-8 (for a valid query) and single-byte charsets do.  Each of the
+   M - L query bytes left out spoils at most 4 windows, each of the at most
+   N - L runs of candidate bytes left out at most 3 (4 when they may fall
+   inside a character), so the hits C satisfy C >= W - 4(M - L) - g(N - L)
+   with g = 3 or 4, that is L <= (C - W + 4M + gN) / (4 + g).  */
 
 /* Kept small: a common 4-gram makes nearly every message a candidate, and
    each thread keeps its candidate vector between searches.  The msgid, its
    length and context are read from the index's dense candidate_info
-   array, in ascending position order.  */
+   array.  */
 struct mult_index
 {
   uint32_t index;               /* position in the message array */
@@ -419,20 +585,19 @@ struct search_scratch
   std::vector<uint32_t> touched;        /* positions with hits, in first-hit order */
   std::vector<mult_index> by_position;
   std::vector<mult_index> sorted;
+  std::vector<uint32_t> level_start;    /* by hit count, into SORTED */
+  std::vector<uint32_t> fill;
 };
 
 thread_local search_scratch scratch;
 
-/* Up to this many messages the counts are gathered by scanning them all,
-   which is cheaper than remembering the positions hit.  */
-constexpr size_t DENSE_SCAN_MAX_MESSAGES = 1 << 18;
-
 /* Queries longer than this count their repeated 4-grams first.  */
 constexpr size_t LONG_QUERY_MIN_BYTES = 1024;
 
-/* Candidates scored in candidate order before the others, without the
-   heuristic.  */
-constexpr size_t FIRST_ROUND_CANDIDATES = 32;
+/* The search stops when the bound of the hits left is below the best
+   score by at least this margin, which covers the rounding of the bound
+   (the candidates are still each checked exactly).  */
+constexpr double STOP_MARGIN = 1e-9;
 
 /* More hits first, then the earlier position.  */
 bool
@@ -443,25 +608,94 @@ mult_index_less (const mult_index &a, const mult_index &b)
   return a.index < b.index;
 }
 
+/* The bound of the score of strings of TOTAL bytes with an LCS of at most
+   LCS bytes, as the score itself is computed.  */
+inline double
+lcs_score_bound (size_t lcs, size_t total)
+{
+  return 2.0 * (double) lcs / (double) total;
+}
+
+/* The bound of a candidate's score from its length and hits (see above).  */
+struct score_bounds
+{
+  size_t query_length;
+  size_t windows;
+  size_t gap_cost;              /* g, or 0 when the hits bound nothing */
+
+  double of (unsigned int hits, size_t length) const
+  {
+    size_t lcs = std::min (length, query_length);
+    if (gap_cost != 0)
+      {
+        size_t num = hits + 4 * query_length + gap_cost * length;
+        num = num > windows ? num - windows : 0;
+        lcs = std::min (lcs, num / (4 + gap_cost));
+      }
+    return lcs_score_bound (lcs, length + query_length);
+  }
+
+  /* The largest bound of any candidate with at most HITS hits: the bound
+     as a function of the length is piecewise monotone, so its maximum is
+     at a point where the pieces meet.  */
+  double ceiling (unsigned int hits) const
+  {
+    if (gap_cost == 0)
+      return 1.0;
+    const double m = (double) query_length, g = (double) gap_cost;
+    const double a = (double) hits - (double) windows + 4.0 * m;
+    auto at = [&] (double n) {
+      if (!(n > 0.0))
+        return 0.0;
+      double lcs = std::min (std::min ((a + g * n) / (4.0 + g), m), n);
+      return 2.0 * lcs / (m + n);
+    };
+    return std::max (std::max (at (a / 4.0), at (m)), at (((4.0 + g) * m - a) / g));
+  }
+};
+
+/* What a window left out of the common subsequence may spoil in the
+   windows of MSGID (see above): 3 when every character is a byte, 4 in a
+   valid UTF-8 query with longer characters, 0 (no bound) otherwise.  */
+size_t
+gap_cost_of (const message_fuzzy_index *findex, const char *msgid)
+{
+  if (!findex->grams_self_synchronizing)
+    return 0;
+  bool multibyte = false;
+  for (const char *p = msgid; *p != '\0';)
+    {
+      if ((unsigned char) *p < 0x80 || !findex->utf8)
+        {
+          p++;
+          continue;
+        }
+      size_t len = findex->char_iterator (p);
+      if (len == 1)
+        return 0;
+      multibyte = true;
+      p += len;
+    }
+  return multibyte ? 4 : 3;
+}
+
 /* Collects the counted positions into S.BY_POSITION in ascending order,
-   and clears the counts.  Without the heuristic cut the candidates whose length
-   alone rules them out (a score bound of at most LOWER_BOUND against a
-   query of QUERY_LENGTH bytes) are left out: they would be skipped anyway.
-   With it they stay, since they take part in the cut.  */
+   and clears the counts.  Without the heuristic cut the candidates whose
+   bound rules them out (at most LOWER_BOUND) are left out: they would be
+   skipped anyway.  With it they stay, since they take part in the cut.  */
 void
 collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
-                    bool keep_all, size_t query_length, double lower_bound)
+                    bool keep_all, const score_bounds &bounds, double lower_bound)
 {
   s.by_position.clear ();
   auto take = [&] (uint32_t pos) {
     unsigned int c = s.counts[pos];
     s.counts[pos] = 0;
-    if (!keep_all
-        && fuzzy_similarity_length_bound (info[pos].msgid_length, query_length) <= lower_bound)
+    if (!keep_all && bounds.of (c, info[pos].msgid_length) <= lower_bound)
       return;
     s.by_position.push_back (mult_index{ pos, c });
   };
-  if (n <= DENSE_SCAN_MAX_MESSAGES || s.touched.size () > n / 8)
+  if (s.touched.size () > n / 8)
     {
       for (size_t pos = 0; pos < n; pos++)
         if (s.counts[pos] != 0)
@@ -476,6 +710,28 @@ collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
   s.touched.clear ();
 }
 
+/* Orders S.BY_POSITION into S.SORTED by hits, descending, each level in
+   position order: the candidates of c hits are S.SORTED[S.LEVEL_START[c]]
+   up to S.SORTED[S.LEVEL_START[c - 1]], for c from 1 to MAX_HITS.  */
+void
+sort_by_hits (search_scratch &s, unsigned int max_hits)
+{
+  s.level_start.assign ((size_t) max_hits + 1, 0);
+  for (const mult_index &m : s.by_position)
+    s.level_start[m.count]++;
+  uint32_t at = 0;
+  for (size_t c = (size_t) max_hits + 1; c-- > 0;)
+    {
+      uint32_t size = s.level_start[c];
+      s.level_start[c] = at;
+      at += size;
+    }
+  s.sorted.resize (s.by_position.size ());
+  s.fill.assign (s.level_start.begin (), s.level_start.end ());
+  for (const mult_index &m : s.by_position)
+    s.sorted[s.fill[m.count]++] = m;
+}
+
 } // namespace
 
 message *
@@ -488,19 +744,17 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   fuzzy_query *query = fuzzy_query_alloc (msgctxt, msgid);
   const size_t query_length = strlen (msgid);
 
-  /* Scores a candidate with LOWER as its bound and makes it the result when
-     it scores above LOWER and not below the best score.  */
+  /* Scores a candidate and makes it the result when it scores above the
+     best score.  */
   auto consider = [&] (message *mp, const char *candidate_msgctxt,
-                       const char *candidate_msgid, size_t candidate_length, double lower) {
+                       const char *candidate_msgid, size_t candidate_length) {
     double score = fuzzy_query_score (query, candidate_msgctxt, candidate_msgid,
-                                      candidate_length, lower);
-    if (score > lower && score >= best_score)
+                                      candidate_length, best_score);
+    if (score > best_score)
       {
         best_score = score;
         best_mp = mp;
-        return true;
       }
-    return false;
   };
 
   search_scratch &s = scratch;
@@ -512,16 +766,12 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
     const uint32_t *pos = list + 2;
     const uint32_t *end = pos + list[1];
     uint32_t *counts = s.counts.data ();
-    if (n <= DENSE_SCAN_MAX_MESSAGES)
-      for (; pos < end; pos++)
+    for (; pos < end; pos++)
+      {
+        if (counts[*pos] == 0)
+          s.touched.push_back (*pos);
         counts[*pos] += multiplicity;
-    else
-      for (; pos < end; pos++)
-        {
-          if (counts[*pos] == 0)
-            s.touched.push_back (*pos);
-          counts[*pos] += multiplicity;
-        }
+      }
   };
   /* A long query repeats its 4-grams: each list is then walked once with
      the number of windows that found it, so that the work stays within
@@ -529,8 +779,10 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   const bool long_query = query_length > LONG_QUERY_MIN_BYTES;
   std::unordered_map<const four_gram_entry *, uint32_t> repeats;
   four_gram_key key;
+  size_t windows = 0;
   size_t nchars = for_each_four_gram (msgid, findex->char_iterator,
                                       [&] (const char *start, size_t length) {
+                                        windows++;
                                         make_key (&key, start, length);
                                         const four_gram_entry *e = table_find (
                                           &findex->four_gram_table, &key, hash_key (&key));
@@ -545,47 +797,36 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
     count_hits (r.first->list, r.second);
   if (nchars >= 4)
     {
-      collect_candidates (s, findex->info, n, heuristic, query_length, lower_bound);
-      std::vector<mult_index> &cand = s.by_position;
-      size_t first_round = heuristic ? findex->heuristic_candidates : FIRST_ROUND_CANDIDATES;
-      first_round = std::min (first_round, cand.size ());
-      s.sorted.resize (first_round);
-      std::partial_sort_copy (cand.begin (), cand.end (), s.sorted.begin (), s.sorted.end (),
-                              mult_index_less);
+      const score_bounds bounds = { query_length, windows, gap_cost_of (findex, msgid) };
+      collect_candidates (s, findex->info, n, heuristic, bounds, lower_bound);
+      const std::vector<mult_index> &cand = s.by_position;
       const candidate_info *info = findex->info;
-      const mult_index *best_m = nullptr;
-      for (const mult_index &m : s.sorted)
+      auto try_candidate = [&] (const mult_index &m) {
+        const candidate_info &ci = info[m.index];
+        if (bounds.of (m.count, ci.msgid_length) > best_score)
+          consider (findex->message_array[m.index], ci.msgctxt, ci.msgid, ci.msgid_length);
+      };
+      if (heuristic)
         {
-          const candidate_info &ci = info[m.index];
-          if (fuzzy_similarity_length_bound (ci.msgid_length, query_length) > best_score
-              && consider (findex->message_array[m.index], ci.msgctxt, ci.msgid, ci.msgid_length,
-                           best_score))
-            best_m = &m;
+          size_t first = std::min ((size_t) findex->heuristic_candidates, cand.size ());
+          s.sorted.resize (first);
+          std::partial_sort_copy (cand.begin (), cand.end (), s.sorted.begin (),
+                                  s.sorted.end (), mult_index_less);
+          for (const mult_index &m : s.sorted)
+            try_candidate (m);
         }
-      if (!heuristic && first_round < cand.size ())
+      else if (!cand.empty ())
         {
-          const mult_index last_scored = s.sorted.back ();
-          mult_index best_copy = {};
-          if (best_m)
-            best_copy = *best_m;
-          const size_t ahead = 8;
-          for (size_t j = 0; j < cand.size (); j++)
+          unsigned int max_hits = 0;
+          for (const mult_index &m : cand)
+            max_hits = std::max (max_hits, m.count);
+          sort_by_hits (s, max_hits);
+          for (unsigned int c = max_hits; c > 0; c--)
             {
-              if (j + ahead < cand.size ())
-                __builtin_prefetch (info[cand[j + ahead].index].msgid);
-              const mult_index &m = cand[j];
-              if (!mult_index_less (last_scored, m))
-                continue;
-              bool earlier = best_mp != nullptr && mult_index_less (m, best_copy);
-              const candidate_info &ci = info[m.index];
-              double bound = fuzzy_similarity_length_bound (ci.msgid_length, query_length);
-              if (earlier ? bound < best_score : bound <= best_score)
-                continue;
-              /* Just below the best score, a score equal to it is exact.  */
-              double lower = earlier ? std::nextafter (best_score, -HUGE_VAL) : best_score;
-              if (consider (findex->message_array[m.index], ci.msgctxt, ci.msgid,
-                            ci.msgid_length, lower))
-                best_copy = m;
+              if (bounds.ceiling (c) + STOP_MARGIN <= best_score)
+                break;
+              for (uint32_t j = s.level_start[c]; j < s.level_start[c - 1]; j++)
+                try_candidate (s.sorted[j]);
             }
         }
       fuzzy_query_free (query);
@@ -606,8 +847,7 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
       const message_list *bucket = findex->short_msgid_buckets[l];
       for (size_t j = 0; j < bucket->nitems; j++)
         if (fuzzy_similarity_length_bound (l, query_length) > best_score)
-          consider (bucket->item[j], bucket->item[j]->msgctxt, bucket->item[j]->msgid, l,
-                    best_score);
+          consider (bucket->item[j], bucket->item[j]->msgctxt, bucket->item[j]->msgid, l);
     }
   fuzzy_query_free (query);
   return best_mp;
