@@ -17,12 +17,14 @@
 #include "support/xalloc.h"
 
 #include <omp.h>
+#if defined __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 /* ---------------------------------------------------------------------- */
@@ -275,6 +277,78 @@ is_translated (const message *mp)
 
 } // namespace
 
+/* ---------------------------------------------------------------------- */
+/* Byte histograms: the LCS of two strings never exceeds the sum over the
+   byte values of the smaller of their two counts, nor does it when byte
+   values are gathered into buckets; 64 buckets keep letters and spaces
+   apart, which bounds the score of two msgids far more tightly than their
+   lengths do, for the price of a few vector instructions.  */
+
+namespace
+{
+
+constexpr size_t HISTOGRAM_BUCKETS = 64;
+/* Longer msgids, whose counts may not fit a byte, have none.  */
+constexpr size_t HISTOGRAM_MAX_BYTES = 255;
+
+struct histogram_buckets
+{
+  uint8_t of[256];
+  constexpr histogram_buckets () : of ()
+  {
+    for (int c = 0; c < 256; c++)
+      {
+        if (c >= 'a' && c <= 'z')
+          of[c] = (uint8_t) (c - 'a');
+        else if (c >= 'A' && c <= 'Z')
+          of[c] = (uint8_t) (26 + c - 'A');
+        else if (c >= '0' && c <= '9')
+          of[c] = (uint8_t) (52 + (c - '0') % 6);
+        else if (c == ' ')
+          of[c] = 58;
+        else
+          of[c] = (uint8_t) (59 + c % 5);
+      }
+  }
+};
+
+constexpr histogram_buckets BUCKETS;
+
+/* The histogram of the LENGTH bytes at S into H; all zero when S is too
+   long.  */
+void
+make_histogram (uint8_t *h, const char *s, size_t length)
+{
+  memset (h, 0, HISTOGRAM_BUCKETS);
+  if (length > HISTOGRAM_MAX_BYTES)
+    return;
+  for (size_t i = 0; i < length; i++)
+    h[BUCKETS.of[(unsigned char) s[i]]]++;
+}
+
+/* The sum of the smaller counts of histograms A and B.  */
+inline size_t
+histogram_common (const uint8_t *a, const uint8_t *b)
+{
+#if defined __SSE2__
+  __m128i sum = _mm_setzero_si128 ();
+  for (size_t k = 0; k < HISTOGRAM_BUCKETS; k += 16)
+    {
+      __m128i x = _mm_loadu_si128 (reinterpret_cast<const __m128i *> (a + k));
+      __m128i y = _mm_loadu_si128 (reinterpret_cast<const __m128i *> (b + k));
+      sum = _mm_add_epi64 (sum, _mm_sad_epu8 (_mm_min_epu8 (x, y), _mm_setzero_si128 ()));
+    }
+  return (size_t) _mm_cvtsi128_si64 (sum) + (size_t) _mm_cvtsi128_si64 (_mm_unpackhi_epi64 (sum, sum));
+#else
+  size_t sum = 0;
+  for (size_t k = 0; k < HISTOGRAM_BUCKETS; k++)
+    sum += std::min (a[k], b[k]);
+  return sum;
+#endif
+}
+
+} // namespace
+
 struct candidate_info
 {
   const char *msgid;
@@ -299,6 +373,9 @@ struct message_fuzzy_index
      that scoring in position order reads memory front to back.  */
   candidate_info *info;
   char *msgid_space;
+  /* The byte histogram of each msgid (HISTOGRAM_BUCKETS counts), for
+     msgids of at most HISTOGRAM_MAX_BYTES bytes.  */
+  uint8_t *histograms;
   /* Whether the charset keeps every 4-gram of a query found inside a
      msgid one of the msgid's own 4-grams (UTF-8 and single-byte charsets),
      which the bound by shared 4-grams relies on; and whether it is
@@ -330,17 +407,20 @@ index_start (const message_list *mlp, const char *canon_charset)
   findex->grams_self_synchronizing
     = findex->utf8 || findex->char_iterator == po_charset_character_iterator (po_charset_ascii);
   findex->info = static_cast<candidate_info *> (xnmalloc (n > 0 ? n : 1, sizeof (candidate_info)));
+  findex->histograms = static_cast<uint8_t *> (xnmalloc (n > 0 ? n : 1, HISTOGRAM_BUCKETS));
   findex->heuristic_candidates = std::max (10u, (unsigned int) sqrt ((double) n));
   return findex;
 }
 
 void
-fill_info (candidate_info *ci, const message *mp)
+fill_info (message_fuzzy_index *findex, size_t i, const message *mp)
 {
+  candidate_info *ci = &findex->info[i];
   ci->msgid = mp->msgid;
   ci->msgctxt = mp->msgctxt;
   ci->msgid_length = strlen (mp->msgid);
   ci->translated = is_translated (mp);
+  make_histogram (findex->histograms + i * HISTOGRAM_BUCKETS, mp->msgid, ci->msgid_length);
 }
 
 /* Trims every 4-gram list to its length.  */
@@ -436,7 +516,7 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
   size_t space = 0;
   for (size_t i = 0; i < n; i++)
     {
-      fill_info (&findex->info[i], mlp->item[i]);
+      fill_info (findex, i, mlp->item[i]);
       if (findex->info[i].translated)
         space = xsum3 (space, findex->info[i].msgid_length, 1);
     }
@@ -501,7 +581,7 @@ message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *cano
     for (size_t i = n * t / nt; i < n * (t + 1) / nt; i++)
       {
         const message *mp = mlp->item[i];
-        fill_info (&findex->info[i], mp);
+        fill_info (findex, i, mp);
         if (!findex->info[i].translated || mp->msgid[0] == '\0')
           continue;
         for_each_four_gram (mp->msgid, iterator, [&] (const char *start, size_t length) {
@@ -579,20 +659,26 @@ struct mult_index
 namespace
 {
 
+/* A 4-gram of a query: its list and the number of windows that have it.  */
+struct gram_use
+{
+  index_list list;
+  uint32_t windows;
+};
+
 struct search_scratch
 {
+  std::vector<gram_use> grams;
   std::vector<uint32_t> counts;         /* hits by position, all 0 between searches */
   std::vector<uint32_t> touched;        /* positions with hits, in first-hit order */
   std::vector<mult_index> by_position;
   std::vector<mult_index> sorted;
   std::vector<uint32_t> level_start;    /* by hit count, into SORTED */
   std::vector<uint32_t> fill;
+  std::vector<uint32_t> seeds;
 };
 
 thread_local search_scratch scratch;
-
-/* Queries longer than this count their repeated 4-grams first.  */
-constexpr size_t LONG_QUERY_MIN_BYTES = 1024;
 
 /* The search stops when the bound of the hits left is below the best
    score by at least this margin, which covers the rounding of the bound
@@ -652,6 +738,23 @@ struct score_bounds
     };
     return std::max (std::max (at (a / 4.0), at (m)), at (((4.0 + g) * m - a) / g));
   }
+
+  /* The fewest hits whose ceiling is not below SCORE (with the margin),
+     WINDOWS + 1 when there are none: a candidate with fewer hits scores
+     below SCORE.  */
+  unsigned int hits_needed (double score) const
+  {
+    unsigned int low = 1, high = (unsigned int) windows + 1;
+    while (low < high)
+      {
+        unsigned int mid = low + (high - low) / 2;
+        if (ceiling (mid) + STOP_MARGIN > score)
+          high = mid;
+        else
+          low = mid + 1;
+      }
+    return low;
+  }
 };
 
 /* What a window left out of the common subsequence may spoil in the
@@ -679,34 +782,139 @@ gap_cost_of (const message_fuzzy_index *findex, const char *msgid)
   return multibyte ? 4 : 3;
 }
 
+/* Adds the windows of G as hits to every position of its list.  */
+void
+count_hits (search_scratch &s, const gram_use &g)
+{
+  const uint32_t *pos = g.list + 2;
+  const uint32_t *end = pos + g.list[1];
+  uint32_t *counts = s.counts.data ();
+  for (; pos < end; pos++)
+    {
+      if (counts[*pos] == 0)
+        s.touched.push_back (*pos);
+      counts[*pos] += g.windows;
+    }
+}
+
+/* Counted positions are gathered from the counts rather than sorted when
+   they are more than one in this many messages.  */
+constexpr size_t DENSE_GATHER_RATIO = 32;
+
+/* A list is looked up by galloping, rather than walked, when it is more
+   than this many times as long as the positions looked up.  */
+constexpr size_t GALLOP_MIN_RATIO = 8;
+
+/* Candidates whose histogram is fetched ahead of their turn.  */
+constexpr size_t PREFETCH_AHEAD = 8;
+
+/* Candidates taken to find a first good score.  */
+constexpr size_t SEED_CANDIDATES = 4;
+
+/* The SEED_CANDIDATES counted positions of the most hits so far.  */
+std::vector<uint32_t> &
+best_touched (search_scratch &s)
+{
+  std::vector<uint32_t> &best = s.seeds;
+  best.clear ();
+  const uint32_t *counts = s.counts.data ();
+  for (uint32_t pos : s.touched)
+    {
+      if (best.size () == SEED_CANDIDATES && counts[best.back ()] >= counts[pos])
+        continue;
+      if (best.size () < SEED_CANDIDATES)
+        best.push_back (pos);
+      else
+        best.back () = pos;
+      for (size_t j = best.size () - 1; j > 0 && counts[best[j - 1]] < counts[best[j]]; j--)
+        std::swap (best[j - 1], best[j]);
+    }
+  return best;
+}
+
+/* Puts S.TOUCHED in ascending order: sorted when short, else gathered
+   again from the counts of the N messages.  */
+void
+sort_touched (search_scratch &s, size_t n)
+{
+  if (s.touched.size () * DENSE_GATHER_RATIO < n)
+    {
+      std::sort (s.touched.begin (), s.touched.end ());
+      return;
+    }
+  const uint32_t *counts = s.counts.data ();
+  s.touched.clear ();
+  for (size_t pos = 0; pos < n; pos++)
+    if (counts[pos] != 0)
+      s.touched.push_back ((uint32_t) pos);
+}
+
+/* Completes the hits of the counted positions with the 4-grams from
+   S.GRAMS[FROM] on, which have REST windows, leaving out (and clearing)
+   the positions that cannot reach MIN_HITS; N is the number of
+   messages.  */
+void
+complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned int min_hits)
+{
+  uint32_t *counts = s.counts.data ();
+  size_t kept = 0;
+  for (uint32_t pos : s.touched)
+    if (counts[pos] + rest < min_hits)
+      counts[pos] = 0;
+    else
+      s.touched[kept++] = pos;
+  s.touched.resize (kept);
+  if (rest == 0 || kept == 0)
+    return;
+  sort_touched (s, n);
+  for (size_t k = from; k < s.grams.size (); k++)
+    {
+      const gram_use &g = s.grams[k];
+      const uint32_t *p = g.list + 2;
+      const uint32_t *end = p + g.list[1];
+      if ((size_t) (end - p) <= GALLOP_MIN_RATIO * kept)
+        {
+          /* A list not much longer than the positions is walked.  */
+          for (; p < end; p++)
+            if (counts[*p] != 0)
+              counts[*p] += g.windows;
+          continue;
+        }
+      for (uint32_t pos : s.touched)
+        {
+          /* Galloping: the positions ascend.  */
+          size_t step = 1;
+          while (p + step < end && p[step] < pos)
+            step *= 2;
+          p = std::lower_bound (p, std::min (p + step + 1, end), pos);
+          if (p == end)
+            break;
+          if (*p == pos)
+            counts[*p] += g.windows;
+        }
+    }
+}
+
 /* Collects the counted positions into S.BY_POSITION in ascending order,
    and clears the counts.  Without the heuristic cut the candidates whose
-   bound rules them out (at most LOWER_BOUND) are left out: they would be
-   skipped anyway.  With it they stay, since they take part in the cut.  */
+   bound rules them out (at most LOWER_BOUND) or that have fewer than
+   MIN_HITS hits are left out: they cannot be the result.  With it they stay, since they take part in the cut.  */
 void
 collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
-                    bool keep_all, const score_bounds &bounds, double lower_bound)
+                    bool keep_all, const score_bounds &bounds, double lower_bound,
+                    unsigned int min_hits)
 {
   s.by_position.clear ();
   auto take = [&] (uint32_t pos) {
     unsigned int c = s.counts[pos];
     s.counts[pos] = 0;
-    if (!keep_all && bounds.of (c, info[pos].msgid_length) <= lower_bound)
+    if (!keep_all && (c < min_hits || bounds.of (c, info[pos].msgid_length) <= lower_bound))
       return;
     s.by_position.push_back (mult_index{ pos, c });
   };
-  if (s.touched.size () > n / 8)
-    {
-      for (size_t pos = 0; pos < n; pos++)
-        if (s.counts[pos] != 0)
-          take ((uint32_t) pos);
-    }
-  else
-    {
-      std::sort (s.touched.begin (), s.touched.end ());
-      for (uint32_t pos : s.touched)
-        take (pos);
-    }
+  sort_touched (s, n);
+  for (uint32_t pos : s.touched)
+    take (pos);
   s.touched.clear ();
 }
 
@@ -761,50 +969,97 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   const size_t n = findex->nmessages;
   if (s.counts.size () < n)
     s.counts.resize (n, 0);
-  /* Adds MULTIPLICITY hits to every position of LIST.  */
-  auto count_hits = [&] (const index_list list, uint32_t multiplicity) {
-    const uint32_t *pos = list + 2;
-    const uint32_t *end = pos + list[1];
-    uint32_t *counts = s.counts.data ();
-    for (; pos < end; pos++)
-      {
-        if (counts[*pos] == 0)
-          s.touched.push_back (*pos);
-        counts[*pos] += multiplicity;
-      }
-  };
-  /* A long query repeats its 4-grams: each list is then walked once with
-     the number of windows that found it, so that the work stays within
-     the size of the index.  */
-  const bool long_query = query_length > LONG_QUERY_MIN_BYTES;
-  std::unordered_map<const four_gram_entry *, uint32_t> repeats;
+  /* The distinct 4-grams of the query that the index has, each with the
+     number of windows that have it, rarest first: each list is walked
+     once, so that the work stays within the size of the index even for a
+     long query that repeats its 4-grams.  */
   four_gram_key key;
   size_t windows = 0;
+  s.grams.clear ();
   size_t nchars = for_each_four_gram (msgid, findex->char_iterator,
                                       [&] (const char *start, size_t length) {
                                         windows++;
                                         make_key (&key, start, length);
                                         const four_gram_entry *e = table_find (
                                           &findex->four_gram_table, &key, hash_key (&key));
-                                        if (e == nullptr)
-                                          return;
-                                        if (long_query)
-                                          repeats[e]++;
-                                        else
-                                          count_hits (e->list, 1);
+                                        if (e != nullptr)
+                                          s.grams.push_back (gram_use{ e->list, 1 });
                                       });
-  for (const auto &r : repeats)
-    count_hits (r.first->list, r.second);
+  std::sort (s.grams.begin (), s.grams.end (),
+             [] (const gram_use &a, const gram_use &b) { return a.list < b.list; });
+  size_t distinct = 0;
+  for (const gram_use &g : s.grams)
+    if (distinct > 0 && s.grams[distinct - 1].list == g.list)
+      s.grams[distinct - 1].windows++;
+    else
+      s.grams[distinct++] = g;
+  s.grams.resize (distinct);
+  std::sort (s.grams.begin (), s.grams.end (), [] (const gram_use &a, const gram_use &b) {
+    return a.list[1] != b.list[1] ? a.list[1] < b.list[1] : a.list < b.list;
+  });
+  size_t found_windows = 0;
+  for (const gram_use &g : s.grams)
+    found_windows += g.windows;
+
   if (nchars >= 4)
     {
       const score_bounds bounds = { query_length, windows, gap_cost_of (findex, msgid) };
-      collect_candidates (s, findex->info, n, heuristic, bounds, lower_bound);
-      const std::vector<mult_index> &cand = s.by_position;
       const candidate_info *info = findex->info;
+      unsigned int min_hits = 0;
+      size_t walked = 0;
+      if (!heuristic && bounds.gap_cost != 0 && s.grams.size () > 1)
+        {
+          /* The rarest 4-grams first, a quarter of the windows: the best
+             of the candidates with the most hits so far gives a score
+             that the result reaches, hence the hits that a candidate
+             needs to reach it too.  A candidate with that many hits has
+             one among the rarest 4-grams that leave fewer windows
+             outside; their lists give the candidates, whose hits in the
+             others are then looked up.  */
+          size_t covered = 0;
+          while (walked < s.grams.size () && covered * 4 < found_windows)
+            {
+              count_hits (s, s.grams[walked]);
+              covered += s.grams[walked++].windows;
+            }
+          double reached = lower_bound;
+          for (uint32_t pos : best_touched (s))
+            {
+              const candidate_info &ci = info[pos];
+              double score = fuzzy_query_score (query, ci.msgctxt, ci.msgid, ci.msgid_length,
+                                                reached);
+              if (score > reached)
+                reached = score;
+            }
+          min_hits = bounds.hits_needed (reached);
+          size_t rest = found_windows - covered;
+          while (walked < s.grams.size () && rest >= min_hits)
+            {
+              count_hits (s, s.grams[walked]);
+              rest -= s.grams[walked++].windows;
+            }
+          complete_counts (s, n, walked, rest, min_hits);
+        }
+      else
+        for (const gram_use &g : s.grams)
+          count_hits (s, g);
+      collect_candidates (s, info, n, heuristic, bounds, lower_bound, min_hits);
+      const std::vector<mult_index> &cand = s.by_position;
+      uint8_t query_histogram[HISTOGRAM_BUCKETS];
+      const bool histogram = query_length <= HISTOGRAM_MAX_BYTES;
+      make_histogram (query_histogram, msgid, query_length);
       auto try_candidate = [&] (const mult_index &m) {
         const candidate_info &ci = info[m.index];
-        if (bounds.of (m.count, ci.msgid_length) > best_score)
-          consider (findex->message_array[m.index], ci.msgctxt, ci.msgid, ci.msgid_length);
+        if (!(bounds.of (m.count, ci.msgid_length) > best_score))
+          return;
+        if (histogram && ci.msgid_length <= HISTOGRAM_MAX_BYTES
+            && !(lcs_score_bound (histogram_common (query_histogram,
+                                                    findex->histograms
+                                                    + (size_t) m.index * HISTOGRAM_BUCKETS),
+                                  ci.msgid_length + query_length)
+                 > best_score))
+          return;
+        consider (findex->message_array[m.index], ci.msgctxt, ci.msgid, ci.msgid_length);
       };
       if (heuristic)
         {
@@ -826,7 +1081,13 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
               if (bounds.ceiling (c) + STOP_MARGIN <= best_score)
                 break;
               for (uint32_t j = s.level_start[c]; j < s.level_start[c - 1]; j++)
-                try_candidate (s.sorted[j]);
+                {
+                  if (j + PREFETCH_AHEAD < s.level_start[0])
+                    __builtin_prefetch (findex->histograms
+                                        + (size_t) s.sorted[j + PREFETCH_AHEAD].index
+                                            * HISTOGRAM_BUCKETS);
+                  try_candidate (s.sorted[j]);
+                }
             }
         }
       fuzzy_query_free (query);
@@ -866,5 +1127,6 @@ message_fuzzy_index_free (message_fuzzy_index *findex)
   free (table->slots);
   free (findex->info);
   free (findex->msgid_space);
+  free (findex->histograms);
   free (findex);
 }
