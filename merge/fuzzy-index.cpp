@@ -842,11 +842,17 @@ sort_touched (search_scratch &s, size_t n)
       std::sort (s.touched.begin (), s.touched.end ());
       return;
     }
+  /* Without branches: the counts are set at random.  */
   const uint32_t *counts = s.counts.data ();
-  s.touched.clear ();
+  s.touched.resize (n);
+  uint32_t *out = s.touched.data ();
+  size_t k = 0;
   for (size_t pos = 0; pos < n; pos++)
-    if (counts[pos] != 0)
-      s.touched.push_back ((uint32_t) pos);
+    {
+      out[k] = (uint32_t) pos;
+      k += counts[pos] != 0;
+    }
+  s.touched.resize (k);
 }
 
 /* Completes the hits of the counted positions with the 4-grams from
@@ -866,7 +872,7 @@ complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned
   s.touched.resize (kept);
   if (rest == 0 || kept == 0)
     return;
-  sort_touched (s, n);
+  bool sorted = false;
   for (size_t k = from; k < s.grams.size (); k++)
     {
       const gram_use &g = s.grams[k];
@@ -876,9 +882,13 @@ complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned
         {
           /* A list not much longer than the positions is walked.  */
           for (; p < end; p++)
-            if (counts[*p] != 0)
-              counts[*p] += g.windows;
+            counts[*p] += counts[*p] != 0 ? g.windows : 0;
           continue;
+        }
+      if (!sorted)
+        {
+          sort_touched (s, n);
+          sorted = true;
         }
       for (uint32_t pos : s.touched)
         {
@@ -896,20 +906,29 @@ complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned
 }
 
 /* Collects the counted positions into S.BY_POSITION in ascending order,
-   and clears the counts.  Without the heuristic cut the candidates whose
-   bound rules them out (at most LOWER_BOUND) or that have fewer than
-   MIN_HITS hits are left out: they cannot be the result.  With it they stay, since they take part in the cut.  */
+   and clears the counts.  Without the heuristic cut the candidates that
+   cannot be the result are left out: those whose bound is at most
+   LOWER_BOUND or below REACHED (a score that the result reaches), and
+   those with fewer than MIN_HITS hits.  With it they stay, since they take
+   part in the cut.  */
 void
 collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
                     bool keep_all, const score_bounds &bounds, double lower_bound,
-                    unsigned int min_hits)
+                    double reached, unsigned int min_hits)
 {
   s.by_position.clear ();
+  uint32_t *counts = s.counts.data ();
   auto take = [&] (uint32_t pos) {
-    unsigned int c = s.counts[pos];
-    s.counts[pos] = 0;
-    if (!keep_all && (c < min_hits || bounds.of (c, info[pos].msgid_length) <= lower_bound))
-      return;
+    unsigned int c = counts[pos];
+    counts[pos] = 0;
+    if (!keep_all)
+      {
+        if (c < min_hits)
+          return;
+        double bound = bounds.of (c, info[pos].msgid_length);
+        if (bound <= lower_bound || bound < reached)
+          return;
+      }
     s.by_position.push_back (mult_index{ pos, c });
   };
   sort_touched (s, n);
@@ -1006,6 +1025,7 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
       const score_bounds bounds = { query_length, windows, gap_cost_of (findex, msgid) };
       const candidate_info *info = findex->info;
       unsigned int min_hits = 0;
+      double reached = lower_bound;
       size_t walked = 0;
       if (!heuristic && bounds.gap_cost != 0 && s.grams.size () > 1)
         {
@@ -1022,7 +1042,6 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
               count_hits (s, s.grams[walked]);
               covered += s.grams[walked++].windows;
             }
-          double reached = lower_bound;
           for (uint32_t pos : best_touched (s))
             {
               const candidate_info &ci = info[pos];
@@ -1043,7 +1062,7 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
       else
         for (const gram_use &g : s.grams)
           count_hits (s, g);
-      collect_candidates (s, info, n, heuristic, bounds, lower_bound, min_hits);
+      collect_candidates (s, info, n, heuristic, bounds, lower_bound, reached, min_hits);
       const std::vector<mult_index> &cand = s.by_position;
       uint8_t query_histogram[HISTOGRAM_BUCKETS];
       const bool histogram = query_length <= HISTOGRAM_MAX_BYTES;
