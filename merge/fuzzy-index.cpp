@@ -244,13 +244,18 @@ template <typename Visit>
 size_t
 for_each_four_gram (const char *msgid, character_iterator_t iterator, Visit visit)
 {
+  /* Every charset's characters that start with an ASCII byte are that
+     byte.  */
+  auto step = [iterator] (const char *q) -> size_t {
+    return (unsigned char) *q < 0x80 ? 1 : iterator (q);
+  };
   const char *end[4];
   const char *p = msgid;
   for (size_t i = 0; i < 4; i++)
     {
       if (*p == '\0')
         return i;
-      p += iterator (p);
+      p += step (p);
       end[i] = p;
     }
   const char *start = msgid;
@@ -264,7 +269,7 @@ for_each_four_gram (const char *msgid, character_iterator_t iterator, Visit visi
       end[0] = end[1];
       end[1] = end[2];
       end[2] = end[3];
-      p += iterator (p);
+      p += step (p);
       end[3] = p;
     }
 }
@@ -389,7 +394,7 @@ namespace
 
 /* A list at least this long is scanned on several threads when an index
    is built for given queries.  */
-constexpr size_t PARALLEL_SCAN_MIN_MESSAGES = 16384;
+constexpr size_t PARALLEL_SCAN_MIN_MESSAGES = 2048;
 
 /* The record and what every index has: the message array, the iterator,
    the heuristic cut and the candidate info (filled by the caller).  */
