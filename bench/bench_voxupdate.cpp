@@ -51,21 +51,23 @@
 namespace {
 
 /* The baseline: the figures of the code before the rework (commit
-   548bf18), best of 5 on this 15-core machine, other builds running.  */
+   548bf18), recorded by the first run of this benchmark on the 15-core
+   machine of the team, other builds running (best of 5, of 3 for the
+   subsets and the 8 copies).  */
 struct baseline
 {
   const char *what;
   double one_thread, default_threads;
 };
 const baseline BASELINE[] = {
-  { "git.it into git.pot", 0.0, 0.0 },
-  { "iso-all 1/8", 0.0, 0.0 },
-  { "iso-all 1/4", 0.0, 0.0 },
-  { "iso-all 1/2", 0.0, 0.0 },
-  { "iso-all", 0.0, 0.0 },
-  { "git x1", 0.0, 0.0 },
-  { "git x8", 0.0, 0.0 },
-  { "git.bg busy", 0.0, 0.0 },
+  { "git.it into git.pot", 0.183, 0.087 },
+  { "iso-all 1/8", 0.163, 0.203 },
+  { "iso-all 1/4", 0.264, 0.373 },
+  { "iso-all 1/2", 0.718, 0.548 },
+  { "iso-all", 1.638, 1.500 },
+  { "git x1", 0.101, 0.076 },
+  { "git x8", 2.464, 0.896 },
+  { "git.bg busy", 0.532, 0.308 },
 };
 
 const baseline *
