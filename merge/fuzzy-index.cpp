@@ -675,12 +675,13 @@ struct search_scratch
 {
   std::vector<gram_use> grams;
   std::vector<uint32_t> counts;         /* hits by position, all 0 between searches */
-  std::vector<uint32_t> touched;        /* positions with hits, in first-hit order */
+  std::vector<uint64_t> touched;        /* a bit for each position with hits, idem */
   std::vector<mult_index> by_position;
   std::vector<mult_index> sorted;
   std::vector<uint32_t> level_start;    /* by hit count, into SORTED */
   std::vector<uint32_t> fill;
   std::vector<uint32_t> seeds;
+  std::vector<uint32_t> kept;
 };
 
 thread_local search_scratch scratch;
@@ -794,21 +795,29 @@ count_hits (search_scratch &s, const gram_use &g)
   const uint32_t *pos = g.list + 2;
   const uint32_t *end = pos + g.list[1];
   uint32_t *counts = s.counts.data ();
+  uint64_t *touched = s.touched.data ();
   for (; pos < end; pos++)
     {
-      if (counts[*pos] == 0)
-        s.touched.push_back (*pos);
+      touched[*pos / 64] |= (uint64_t) 1 << (*pos % 64);
       counts[*pos] += g.windows;
     }
 }
 
-/* Counted positions are gathered from the counts rather than sorted when
-   they are more than one in this many messages.  */
-constexpr size_t DENSE_GATHER_RATIO = 32;
-
-/* A list is looked up by galloping, rather than walked, when it is more
-   than this many times as long as the positions looked up.  */
-constexpr size_t GALLOP_MIN_RATIO = 8;
+/* Calls VISIT with every position that has hits, in ascending order, among
+   N messages; VISIT returns whether the position stays counted.  */
+template <typename Visit>
+void
+for_each_touched (search_scratch &s, size_t n, Visit visit)
+{
+  uint64_t *touched = s.touched.data ();
+  for (size_t w = 0; w < (n + 63) / 64; w++)
+    for (uint64_t bits = touched[w]; bits != 0; bits &= bits - 1)
+      {
+        uint32_t pos = (uint32_t) (w * 64 + (size_t) __builtin_ctzll (bits));
+        if (!visit (pos))
+          touched[w] &= ~((uint64_t) 1 << (pos % 64));
+      }
+}
 
 /* Candidates whose histogram is fetched ahead of their turn.  */
 constexpr size_t PREFETCH_AHEAD = 8;
@@ -816,86 +825,65 @@ constexpr size_t PREFETCH_AHEAD = 8;
 /* Candidates taken to find a first good score.  */
 constexpr size_t SEED_CANDIDATES = 4;
 
-/* The SEED_CANDIDATES counted positions of the most hits so far.  */
+/* The SEED_CANDIDATES counted positions of the most hits so far, among N
+   messages.  */
 std::vector<uint32_t> &
-best_touched (search_scratch &s)
+best_touched (search_scratch &s, size_t n)
 {
   std::vector<uint32_t> &best = s.seeds;
   best.clear ();
   const uint32_t *counts = s.counts.data ();
-  for (uint32_t pos : s.touched)
-    {
-      if (best.size () == SEED_CANDIDATES && counts[best.back ()] >= counts[pos])
-        continue;
-      if (best.size () < SEED_CANDIDATES)
-        best.push_back (pos);
-      else
-        best.back () = pos;
-      for (size_t j = best.size () - 1; j > 0 && counts[best[j - 1]] < counts[best[j]]; j--)
-        std::swap (best[j - 1], best[j]);
-    }
+  for_each_touched (s, n, [&] (uint32_t pos) {
+    if (best.size () == SEED_CANDIDATES && counts[best.back ()] >= counts[pos])
+      return true;
+    if (best.size () < SEED_CANDIDATES)
+      best.push_back (pos);
+    else
+      best.back () = pos;
+    for (size_t j = best.size () - 1; j > 0 && counts[best[j - 1]] < counts[best[j]]; j--)
+      std::swap (best[j - 1], best[j]);
+    return true;
+  });
   return best;
 }
 
-/* Puts S.TOUCHED in ascending order: sorted when short, else gathered
-   again from the counts of the N messages.  */
-void
-sort_touched (search_scratch &s, size_t n)
-{
-  if (s.touched.size () * DENSE_GATHER_RATIO < n)
-    {
-      std::sort (s.touched.begin (), s.touched.end ());
-      return;
-    }
-  /* Without branches: the counts are set at random.  */
-  const uint32_t *counts = s.counts.data ();
-  s.touched.resize (n);
-  uint32_t *out = s.touched.data ();
-  size_t k = 0;
-  for (size_t pos = 0; pos < n; pos++)
-    {
-      out[k] = (uint32_t) pos;
-      k += counts[pos] != 0;
-    }
-  s.touched.resize (k);
-}
+/* A list is looked up by galloping, rather than walked, when it is more
+   than this many times as long as the positions looked up.  */
+constexpr size_t GALLOP_MIN_RATIO = 8;
 
-/* Completes the hits of the counted positions with the 4-grams from
-   S.GRAMS[FROM] on, which have REST windows, leaving out (and clearing)
-   the positions that cannot reach MIN_HITS; N is the number of
-   messages.  */
+/* Completes the hits of the counted positions among N messages with the
+   4-grams from S.GRAMS[FROM] on, which have REST windows, leaving out (and
+   clearing) the positions that cannot reach MIN_HITS.  */
 void
 complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned int min_hits)
 {
   uint32_t *counts = s.counts.data ();
-  size_t kept = 0;
-  for (uint32_t pos : s.touched)
+  std::vector<uint32_t> &kept = s.kept;
+  kept.clear ();
+  for_each_touched (s, n, [&] (uint32_t pos) {
     if (counts[pos] + rest < min_hits)
-      counts[pos] = 0;
-    else
-      s.touched[kept++] = pos;
-  s.touched.resize (kept);
-  if (rest == 0 || kept == 0)
+      {
+        counts[pos] = 0;
+        return false;
+      }
+    kept.push_back (pos);
+    return true;
+  });
+  if (rest == 0 || kept.empty ())
     return;
-  bool sorted = false;
   for (size_t k = from; k < s.grams.size (); k++)
     {
       const gram_use &g = s.grams[k];
       const uint32_t *p = g.list + 2;
       const uint32_t *end = p + g.list[1];
-      if ((size_t) (end - p) <= GALLOP_MIN_RATIO * kept)
+      if ((size_t) (end - p) <= GALLOP_MIN_RATIO * kept.size ())
         {
           /* A list not much longer than the positions is walked.  */
           for (; p < end; p++)
             counts[*p] += counts[*p] != 0 ? g.windows : 0;
           continue;
         }
-      if (!sorted)
-        {
-          sort_touched (s, n);
-          sorted = true;
-        }
-      for (uint32_t pos : s.touched)
+      for (uint32_t pos : kept)
         {
           /* Galloping: the positions ascend.  */
           size_t step = 1;
@@ -910,12 +898,12 @@ complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned
     }
 }
 
-/* Collects the counted positions into S.BY_POSITION in ascending order,
-   and clears the counts.  Without the heuristic cut the candidates that
-   cannot be the result are left out: those whose bound is at most
-   LOWER_BOUND or below REACHED (a score that the result reaches), and
-   those with fewer than MIN_HITS hits.  With it they stay, since they take
-   part in the cut.  */
+/* Collects the counted positions among N messages into S.BY_POSITION in
+   ascending order, and clears the counts.  Without the heuristic cut the
+   candidates that cannot be the result are left out: those whose bound is
+   at most LOWER_BOUND or below REACHED (a score that the result reaches),
+   and those with fewer than MIN_HITS hits.  With it they stay, since they
+   take part in the cut.  */
 void
 collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
                     bool keep_all, const score_bounds &bounds, double lower_bound,
@@ -923,23 +911,33 @@ collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
 {
   s.by_position.clear ();
   uint32_t *counts = s.counts.data ();
-  auto take = [&] (uint32_t pos) {
+  /* The lengths whose bound alone, 2 min (l, m) / (l + m) for a query of
+     m bytes, could keep a candidate: from LOW to HIGH, exclusive, taken a
+     little wide so that rounding never leaves out one that the exact
+     bound below keeps.  */
+  double low = -1.0, high = HUGE_VAL;
+  const double wanted = std::max (lower_bound, reached) - STOP_MARGIN;
+  if (!keep_all && wanted > 0.0)
+    {
+      const double m = (double) bounds.query_length;
+      low = wanted * m / (2.0 - wanted);
+      high = m * (2.0 - wanted) / wanted;
+    }
+  for_each_touched (s, n, [&] (uint32_t pos) {
     unsigned int c = counts[pos];
     counts[pos] = 0;
     if (!keep_all)
       {
-        if (c < min_hits)
-          return;
+        double length = (double) info[pos].msgid_length;
+        if (c < min_hits || !(length > low && length < high))
+          return false;
         double bound = bounds.of (c, info[pos].msgid_length);
         if (bound <= lower_bound || bound < reached)
-          return;
+          return false;
       }
     s.by_position.push_back (mult_index{ pos, c });
-  };
-  sort_touched (s, n);
-  for (uint32_t pos : s.touched)
-    take (pos);
-  s.touched.clear ();
+    return false;
+  });
 }
 
 /* Orders S.BY_POSITION into S.SORTED by hits, descending, each level in
@@ -992,7 +990,10 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   search_scratch &s = scratch;
   const size_t n = findex->nmessages;
   if (s.counts.size () < n)
-    s.counts.resize (n, 0);
+    {
+      s.counts.resize (n, 0);
+      s.touched.resize ((n + 63) / 64, 0);
+    }
   /* The distinct 4-grams of the query that the index has, each with the
      number of windows that have it, rarest first: each list is walked
      once, so that the work stays within the size of the index even for a
@@ -1047,7 +1048,7 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
               count_hits (s, s.grams[walked]);
               covered += s.grams[walked++].windows;
             }
-          for (uint32_t pos : best_touched (s))
+          for (uint32_t pos : best_touched (s, n))
             {
               const candidate_info &ci = info[pos];
               double score = fuzzy_query_score (query, ci.msgctxt, ci.msgid, ci.msgid_length,
