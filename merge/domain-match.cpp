@@ -62,7 +62,7 @@ const size_t PROGRESS_DOT_INTERVAL = 10;
 
 /* Below this many reference messages the exact search runs on the
    calling thread alone.  */
-const size_t PARALLEL_EXACT_MIN_MESSAGES = 8192;
+const size_t PARALLEL_EXACT_MIN_MESSAGES = 2048;
 
 /* Fewer fuzzy searches than this per thread do not pay for waking it.  */
 const size_t FUZZY_SEARCHES_PER_THREAD = 16;

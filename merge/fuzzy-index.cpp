@@ -498,6 +498,14 @@ table_intern (gram_table *table, const four_gram_key *key)
     table_grow (table);
 }
 
+/* The bit of a 4-gram hash in the filter of a restricted table: other
+   bits than those that choose the slot.  */
+inline uint32_t
+filter_hash (uint32_t hash)
+{
+  return (hash >> 16) | (hash << 16);
+}
+
 /* A window of a message found in a restricted table: the entry's slot and
    the message's position.  */
 struct gram_hit
@@ -570,6 +578,22 @@ message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *cano
                             })
         < 4)
       short_query = true;
+  /* Most windows of the list are in no query: a table at most half full
+     and a filter of a bit per 4-gram hash, sixteen times as many bits as
+     4-grams, turn most of them away after one look.  */
+  while (table->count > table->capacity / 2)
+    table_grow (table);
+  size_t filter_bits = 4096;
+  while (filter_bits < 16 * table->count)
+    filter_bits *= 2;
+  std::vector<uint64_t> filter (filter_bits / 64, 0);
+  const uint32_t filter_mask = (uint32_t) (filter_bits - 1);
+  for (size_t j = 0; j < table->capacity; j++)
+    if (table->slots[j].length != 0)
+      {
+        uint32_t bit = filter_hash (table->slots[j].hash) & filter_mask;
+        filter[bit / 64] |= (uint64_t) 1 << (bit % 64);
+      }
 
   /* Each thread scans a contiguous range of the list, in order, and notes
      the windows whose 4-gram a query has; concatenated in range order the
@@ -591,7 +615,11 @@ message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *cano
           continue;
         for_each_four_gram (mp->msgid, iterator, [&] (const char *start, size_t length) {
           make_key (&k, start, length);
-          if (const four_gram_entry *e = table_find (table, &k, hash_key (&k)))
+          uint32_t hash = hash_key (&k);
+          uint32_t bit = filter_hash (hash) & filter_mask;
+          if ((filter[bit / 64] >> (bit % 64) & 1) == 0)
+            return;
+          if (const four_gram_entry *e = table_find (table, &k, hash))
             mine.push_back (gram_hit{ (uint32_t) (e - table->slots), (uint32_t) i });
         });
       }
