@@ -378,6 +378,9 @@ struct message_fuzzy_index
      that scoring in position order reads memory front to back.  */
   candidate_info *info;
   char *msgid_space;
+  /* The byte length of each msgid, packed for the candidate filters (at
+     most UINT32_MAX: a longer one is read from INFO).  */
+  uint32_t *lengths;
   /* The byte histogram of each msgid (HISTOGRAM_BUCKETS counts), for
      msgids of at most HISTOGRAM_MAX_BYTES bytes.  */
   uint8_t *histograms;
@@ -413,6 +416,7 @@ index_start (const message_list *mlp, const char *canon_charset)
     = findex->utf8 || findex->char_iterator == po_charset_character_iterator (po_charset_ascii);
   findex->info = static_cast<candidate_info *> (xnmalloc (n > 0 ? n : 1, sizeof (candidate_info)));
   findex->histograms = static_cast<uint8_t *> (xnmalloc (n > 0 ? n : 1, HISTOGRAM_BUCKETS));
+  findex->lengths = static_cast<uint32_t *> (xnmalloc (n > 0 ? n : 1, sizeof (uint32_t)));
   findex->heuristic_candidates = std::max (10u, (unsigned int) sqrt ((double) n));
   return findex;
 }
@@ -425,6 +429,7 @@ fill_info (message_fuzzy_index *findex, size_t i, const message *mp)
   ci->msgctxt = mp->msgctxt;
   ci->msgid_length = strlen (mp->msgid);
   ci->translated = is_translated (mp);
+  findex->lengths[i] = (uint32_t) std::min<size_t> (ci->msgid_length, UINT32_MAX);
   make_histogram (findex->histograms + i * HISTOGRAM_BUCKETS, mp->msgid, ci->msgid_length);
 }
 
@@ -933,7 +938,7 @@ complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned
    and those with fewer than MIN_HITS hits.  With it they stay, since they
    take part in the cut.  */
 void
-collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
+collect_candidates (search_scratch &s, const message_fuzzy_index *findex, size_t n,
                     bool keep_all, const score_bounds &bounds, double lower_bound,
                     double reached, unsigned int min_hits)
 {
@@ -956,10 +961,14 @@ collect_candidates (search_scratch &s, const candidate_info *info, size_t n,
     counts[pos] = 0;
     if (!keep_all)
       {
-        double length = (double) info[pos].msgid_length;
-        if (c < min_hits || !(length > low && length < high))
+        if (c < min_hits)
           return false;
-        double bound = bounds.of (c, info[pos].msgid_length);
+        size_t length = findex->lengths[pos];
+        if (length == UINT32_MAX)
+          length = findex->info[pos].msgid_length;
+        else if (!((double) length > low && (double) length < high))
+          return false;
+        double bound = bounds.of (c, length);
         if (bound <= lower_bound || bound < reached)
           return false;
       }
@@ -1096,7 +1105,7 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
       else
         for (const gram_use &g : s.grams)
           count_hits (s, g);
-      collect_candidates (s, info, n, heuristic, bounds, lower_bound, reached, min_hits);
+      collect_candidates (s, findex, n, heuristic, bounds, lower_bound, reached, min_hits);
       const std::vector<mult_index> &cand = s.by_position;
       uint8_t query_histogram[HISTOGRAM_BUCKETS];
       const bool histogram = query_length <= HISTOGRAM_MAX_BYTES;
@@ -1181,5 +1190,6 @@ message_fuzzy_index_free (message_fuzzy_index *findex)
   free (findex->info);
   free (findex->msgid_space);
   free (findex->histograms);
+  free (findex->lengths);
   free (findex);
 }
