@@ -884,17 +884,80 @@ best_touched (search_scratch &s, size_t n)
    than this many times as long as the positions looked up.  */
 constexpr size_t GALLOP_MIN_RATIO = 8;
 
+/* What rules a candidate out before it is scored, without the heuristic
+   cut: fewer than MIN_HITS hits, or a bound at most LOWER_BOUND or below
+   REACHED (a score that the result reaches).  */
+struct candidate_filter
+{
+  const message_fuzzy_index *findex;
+  const score_bounds *bounds;
+  double lower_bound, reached;
+  unsigned int min_hits;
+  /* The lengths whose bound alone, 2 min (l, m) / (l + m) for a query of
+     m bytes, could keep a candidate: from LOW to HIGH, exclusive, taken a
+     little wide so that rounding never leaves out one that the exact
+     bound keeps.  */
+  double low, high;
+
+  candidate_filter (const message_fuzzy_index *f, const score_bounds *b, double lower,
+                    double reach, unsigned int hits)
+    : findex (f), bounds (b), lower_bound (lower), reached (reach), min_hits (hits),
+      low (-1.0), high (HUGE_VAL)
+  {
+    const double wanted = std::max (lower_bound, reached) - STOP_MARGIN;
+    if (wanted > 0.0)
+      {
+        const double m = (double) bounds->query_length;
+        low = wanted * m / (2.0 - wanted);
+        high = m * (2.0 - wanted) / wanted;
+      }
+  }
+
+  /* Whether the message at POS with at most HITS hits may be the result.  */
+  bool may_win (uint32_t pos, unsigned int hits) const
+  {
+    if (hits < min_hits)
+      return false;
+    size_t length = findex->lengths[pos];
+    if (length == UINT32_MAX)
+      length = findex->info[pos].msgid_length;
+    else if (!((double) length > low && (double) length < high))
+      return false;
+    double bound = bounds->of (hits, length);
+    return bound > lower_bound && bound >= reached;
+  }
+};
+
+/* Collects the counted positions among N messages into S.BY_POSITION in
+   ascending order, and clears the counts; without the heuristic cut
+   (KEEP_ALL) FILTER leaves out those that cannot be the result.  With it
+   they stay, since they take part in the cut.  */
+void
+collect_candidates (search_scratch &s, size_t n, bool keep_all, const candidate_filter &filter)
+{
+  s.by_position.clear ();
+  uint32_t *counts = s.counts.data ();
+  for_each_touched (s, n, [&] (uint32_t pos) {
+    unsigned int c = counts[pos];
+    counts[pos] = 0;
+    if (keep_all || filter.may_win (pos, c))
+      s.by_position.push_back (mult_index{ pos, c });
+    return false;
+  });
+}
+
 /* Completes the hits of the counted positions among N messages with the
    4-grams from S.GRAMS[FROM] on, which have REST windows, leaving out (and
-   clearing) the positions that cannot reach MIN_HITS.  */
+   clearing) the positions that FILTER rules out even with all of them.  */
 void
-complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned int min_hits)
+complete_counts (search_scratch &s, size_t n, size_t from, size_t rest,
+                 const candidate_filter &filter)
 {
   uint32_t *counts = s.counts.data ();
   std::vector<uint32_t> &kept = s.kept;
   kept.clear ();
   for_each_touched (s, n, [&] (uint32_t pos) {
-    if (counts[pos] + rest < min_hits)
+    if (!filter.may_win (pos, (unsigned int) (counts[pos] + rest)))
       {
         counts[pos] = 0;
         return false;
@@ -929,52 +992,6 @@ complete_counts (search_scratch &s, size_t n, size_t from, size_t rest, unsigned
             counts[*p] += g.windows;
         }
     }
-}
-
-/* Collects the counted positions among N messages into S.BY_POSITION in
-   ascending order, and clears the counts.  Without the heuristic cut the
-   candidates that cannot be the result are left out: those whose bound is
-   at most LOWER_BOUND or below REACHED (a score that the result reaches),
-   and those with fewer than MIN_HITS hits.  With it they stay, since they
-   take part in the cut.  */
-void
-collect_candidates (search_scratch &s, const message_fuzzy_index *findex, size_t n,
-                    bool keep_all, const score_bounds &bounds, double lower_bound,
-                    double reached, unsigned int min_hits)
-{
-  s.by_position.clear ();
-  uint32_t *counts = s.counts.data ();
-  /* The lengths whose bound alone, 2 min (l, m) / (l + m) for a query of
-     m bytes, could keep a candidate: from LOW to HIGH, exclusive, taken a
-     little wide so that rounding never leaves out one that the exact
-     bound below keeps.  */
-  double low = -1.0, high = HUGE_VAL;
-  const double wanted = std::max (lower_bound, reached) - STOP_MARGIN;
-  if (!keep_all && wanted > 0.0)
-    {
-      const double m = (double) bounds.query_length;
-      low = wanted * m / (2.0 - wanted);
-      high = m * (2.0 - wanted) / wanted;
-    }
-  for_each_touched (s, n, [&] (uint32_t pos) {
-    unsigned int c = counts[pos];
-    counts[pos] = 0;
-    if (!keep_all)
-      {
-        if (c < min_hits)
-          return false;
-        size_t length = findex->lengths[pos];
-        if (length == UINT32_MAX)
-          length = findex->info[pos].msgid_length;
-        else if (!((double) length > low && (double) length < high))
-          return false;
-        double bound = bounds.of (c, length);
-        if (bound <= lower_bound || bound < reached)
-          return false;
-      }
-    s.by_position.push_back (mult_index{ pos, c });
-    return false;
-  });
 }
 
 /* Orders S.BY_POSITION into S.SORTED by hits, descending, each level in
@@ -1100,12 +1117,14 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
               count_hits (s, s.grams[walked]);
               rest -= s.grams[walked++].windows;
             }
-          complete_counts (s, n, walked, rest, min_hits);
+          complete_counts (s, n, walked, rest,
+                           candidate_filter (findex, &bounds, lower_bound, reached, min_hits));
         }
       else
         for (const gram_use &g : s.grams)
           count_hits (s, g);
-      collect_candidates (s, findex, n, heuristic, bounds, lower_bound, reached, min_hits);
+      collect_candidates (s, n, heuristic,
+                          candidate_filter (findex, &bounds, lower_bound, reached, min_hits));
       const std::vector<mult_index> &cand = s.by_position;
       uint8_t query_histogram[HISTOGRAM_BUCKETS];
       const bool histogram = query_length <= HISTOGRAM_MAX_BYTES;
