@@ -115,7 +115,7 @@ $ chmod +x bin/mcs && mkdir base && while read r l; do PATH="$PWD/bin:$PATH" vox
 > public class a_b_de : VoxlateResourceSet {
 
 === round trip: context, plural forms, escapes, escaped resource names
-skip-unless command -v mcs && command -v mono && test -f "$BINDIR/../lib/BRENX.Voxlate.dll"
+skip-unless command -v mcs && command -v mono
 file a.po <<EOF
 msgid ""
 msgstr ""
@@ -139,7 +139,7 @@ $ export VOXLATECSHARPLIBDIR="$BINDIR/../lib" VOXLATECSHARPEXEDIR="$BINDIR/../li
 > base/sr-SP-Latn/My.App.resources.dll
 
 === an existing culture directory is reused; a file in its place fails in the compiler
-skip-unless command -v mcs && command -v mono && test -f "$BINDIR/../lib/BRENX.Voxlate.dll"
+skip-unless command -v mcs && command -v mono
 file a.po <<EOF
 msgid "a"
 msgstr "x"
@@ -188,7 +188,7 @@ $ PATH="$PWD/bin:$PATH" VOXLATECSHARPLIBDIR=/opt/lib voxcompile -v --csharp -l d
 > 1 translated message.
 
 === assemblies that do not load
-skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxdecompile.net.exe"
+skip-unless command -v mcs && command -v mono
 $ export VOXLATECSHARPLIBDIR="$BINDIR/../lib" VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; mkdir -p base/de && echo garbage > base/de/bad.resources.dll && voxdecompile --csharp -r bad -l de -d base
 2> voxdecompile.net: base/de/bad.resources.dll: not a .NET assembly
 2> voxdecompile: mono subprocess failed with exit code 1

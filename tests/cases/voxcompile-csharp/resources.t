@@ -57,7 +57,7 @@ $ PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" voxcompile --csharp-resou
 >noeol
 
 === round trip through a file, through pipes, and of several files
-skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxcompile.net.exe"
+skip-unless command -v mcs && command -v mono
 file a.po <<EOF
 msgid ""
 msgstr "Content-Type: text/plain; charset=UTF-8\n"
@@ -105,7 +105,7 @@ $ voxcompile --csharp-resources -o out.resources ctx.po; echo "status $?"; voxco
 > plural.po
 
 === files that are not .resources files, a missing helper
-skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxdecompile.net.exe"
+skip-unless command -v mcs && command -v mono
 file bad.resources <<EOF
 not a resources file
 EOF
