@@ -67,3 +67,9 @@ $ xvoxlate -o out.po n.desktop; test -e out.po || echo no output
 $ python3 -c "print('Name=' + 'x' * 10000000)" > big.desktop
 $ xvoxlate --omit-header --no-wrap -o out.po big.desktop && tr -cd x < out.po | wc -c
 > 10000000
+
+=== a file that cannot be read
+$ mkdir dir.desktop
+$ xvoxlate -o out.po dir.desktop
+2> xvoxlate: error while reading "./dir.desktop": Is a directory
+? 1

@@ -126,3 +126,12 @@ $ xvoxlate -o out.po deeper.ui; echo "status $?"; test -e out.po || echo no outp
 $ python3 -c "print('<interface><property translatable=\"yes\">' + 'x' * 10000000 + '</property></interface>')" > big.ui
 $ xvoxlate --omit-header --no-wrap -o out.po big.ui && tr -cd x < out.po | wc -c
 > 10000000
+
+=== a file that cannot be read
+$ mkdir dir.ui dir.gschema.xml
+$ xvoxlate -o out.po dir.ui
+2> xvoxlate: error while reading "./dir.ui": Is a directory
+? 1
+$ xvoxlate -o out.po dir.gschema.xml
+2> xvoxlate: error while reading "./dir.gschema.xml": Is a directory
+? 1
