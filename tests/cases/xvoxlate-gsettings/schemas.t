@@ -135,6 +135,19 @@ $ xvoxlate --omit-header -c -o - blank.gschema.xml
 > msgid "After"
 > msgstr ""
 
+=== as for any empty msgid, an exclusion file with a header silences the warning
+file x.pot <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+EOF
+file blank.gschema.xml <<EOF
+<schemalist><summary> </summary><summary>Kept</summary></schemalist>
+EOF
+$ xvoxlate -x x.pot -o - blank.gschema.xml | sed -n '/^#: /,$p'
+> #: blank.gschema.xml:1
+> msgid "Kept"
+> msgstr ""
+
 === the XML errors of Glade files, with the same wording
 file bad.gschema.xml <<EOF
 <schemalist>
