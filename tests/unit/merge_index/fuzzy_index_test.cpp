@@ -11,6 +11,8 @@
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/read-catalog.h"
 
+#include "tests/unit/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -568,9 +570,10 @@ TEST (FuzzyIndex, NearDuplicatesFindWhatScoringEveryCandidateFinds)
    (scanned on several threads: the catalog is long enough) finds for each
    of them what the whole index finds, with and without the heuristic
    cut, and short queries still see their buckets.  */
-TEST (FuzzyIndex, IndexForQueriesFindsWhatTheWholeIndexFinds)
+TEST (CorpusFuzzyIndex, IndexForQueriesFindsWhatTheWholeIndexFinds)
 {
-  std::string dir = VOX_CORPUS_DIR;
+  REQUIRE_CORPUS ();
+  std::string dir = corpus_dir ();
   msgdomain_list *def_catalog = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po);
   msgdomain_list *ref_catalog = read_catalog_file ((dir + "/pot/git.pot").c_str (), &input_format_po);
   message_list *def = def_catalog->item[0]->messages;
@@ -602,9 +605,10 @@ TEST (FuzzyIndex, IndexForQueriesFindsWhatTheWholeIndexFinds)
   free_catalog (ref_catalog);
 }
 
-TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
+TEST (CorpusFuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
 {
-  std::string dir = VOX_CORPUS_DIR;
+  REQUIRE_CORPUS ();
+  std::string dir = corpus_dir ();
   msgdomain_list *def_catalog = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po);
   msgdomain_list *ref_catalog = read_catalog_file ((dir + "/pot/git.pot").c_str (), &input_format_po);
   message_list *def = def_catalog->item[0]->messages;
