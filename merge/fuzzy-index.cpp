@@ -663,15 +663,21 @@ message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *cano
 
 /* ---------------------------------------------------------------------- */
 /* Candidates of one search.  The hits of every position are counted in a
-   per-thread array as large as the message array (reset after each
-   search), which costs one step per position of each index list.
+   per-thread array as large as the message array, beside a bitmap of the
+   positions hit (both clear between searches), which costs one step per
+   position of each index list walked.
 
    The result is the candidate of the highest score above the lower bound,
    ties going to the earlier one in candidate order (more hits first, then
    the earlier position).  With the heuristic only the first candidates in
    that order are scored.  Without it every candidate is considered in that
-   order, but one is scored only when its bound beats the best score so
-   far, and the search stops at the first hit count whose bound cannot.
+   order, but one is scored only when its bounds (by length, by hits and by
+   byte histogram) beat the best score so far, and the search stops at the
+   first hit count whose bound cannot.  Only the candidates that can win
+   need exact hits: the lists of the rarest 4-grams are walked first, a
+   few candidates scored, and the score they reach tells how many hits the
+   result has at least; the lists of the common 4-grams are then only
+   looked up for the candidates that can still reach it.
 
    The bound of a candidate follows from its length and from its hits.
    Take a longest common subsequence of L bytes between the query (M bytes,
@@ -709,8 +715,8 @@ struct search_scratch
   std::vector<gram_use> grams;
   std::vector<uint32_t> counts;         /* hits by position, all 0 between searches */
   std::vector<uint64_t> touched;        /* a bit for each position with hits, idem */
-  std::vector<mult_index> by_position;
-  std::vector<mult_index> sorted;
+  std::vector<mult_index> by_position;  /* the candidates, in position order */
+  std::vector<mult_index> sorted;       /* the same by hits, then position */
   std::vector<uint32_t> level_start;    /* by hit count, into SORTED */
   std::vector<uint32_t> fill;
   std::vector<uint32_t> seeds;
