@@ -754,16 +754,22 @@ struct score_bounds
   size_t windows;
   size_t gap_cost;              /* g, or 0 when the hits bound nothing */
 
-  double of (unsigned int hits, size_t length) const
+  /* The largest LCS with a candidate of LENGTH bytes and HITS hits.  */
+  size_t lcs_of (unsigned int hits, size_t length) const
   {
     size_t lcs = std::min (length, query_length);
     if (gap_cost != 0)
       {
         size_t num = hits + 4 * query_length + gap_cost * length;
         num = num > windows ? num - windows : 0;
-        lcs = std::min (lcs, num / (4 + gap_cost));
+        lcs = std::min (lcs, gap_cost == 4 ? num / 8 : num / 7);
       }
-    return lcs_score_bound (lcs, length + query_length);
+    return lcs;
+  }
+
+  double of (unsigned int hits, size_t length) const
+  {
+    return lcs_score_bound (lcs_of (hits, length), length + query_length);
   }
 
   /* The largest bound of any candidate with at most HITS hits: the bound
@@ -891,31 +897,34 @@ best_touched (search_scratch &s, size_t n)
 constexpr size_t GALLOP_MIN_RATIO = 8;
 
 /* What rules a candidate out before it is scored, without the heuristic
-   cut: fewer than MIN_HITS hits, or a bound at most LOWER_BOUND or below
-   REACHED (a score that the result reaches).  */
+   cut: fewer than MIN_HITS hits, or a bound (by length, hits or byte
+   histogram) below a score that the result reaches (REACHED) or at most
+   LOWER_BOUND.  The bounds are compared with a little less than these
+   scores, so that rounding never leaves out a candidate that may win; the
+   candidates kept are checked exactly before they are scored.  */
 struct candidate_filter
 {
   const message_fuzzy_index *findex;
   const score_bounds *bounds;
-  double lower_bound, reached;
+  const uint8_t *query_histogram;       /* or none */
   unsigned int min_hits;
+  double wanted;                        /* 0 when nothing is wanted */
   /* The lengths whose bound alone, 2 min (l, m) / (l + m) for a query of
-     m bytes, could keep a candidate: from LOW to HIGH, exclusive, taken a
-     little wide so that rounding never leaves out one that the exact
-     bound keeps.  */
+     m bytes, could keep a candidate: from LOW to HIGH, exclusive.  */
   double low, high;
 
-  candidate_filter (const message_fuzzy_index *f, const score_bounds *b, double lower,
-                    double reach, unsigned int hits)
-    : findex (f), bounds (b), lower_bound (lower), reached (reach), min_hits (hits),
+  candidate_filter (const message_fuzzy_index *f, const score_bounds *b, const uint8_t *qh,
+                    double lower_bound, double reached, unsigned int hits)
+    : findex (f), bounds (b), query_histogram (qh), min_hits (hits), wanted (0.0),
       low (-1.0), high (HUGE_VAL)
   {
-    const double wanted = std::max (lower_bound, reached) - STOP_MARGIN;
-    if (wanted > 0.0)
+    const double w = std::max (lower_bound, reached) - STOP_MARGIN;
+    if (w > 0.0)
       {
         const double m = (double) bounds->query_length;
-        low = wanted * m / (2.0 - wanted);
-        high = m * (2.0 - wanted) / wanted;
+        wanted = w;
+        low = w * m / (2.0 - w);
+        high = m * (2.0 - w) / w;
       }
   }
 
@@ -929,8 +938,18 @@ struct candidate_filter
       length = findex->info[pos].msgid_length;
     else if (!((double) length > low && (double) length < high))
       return false;
-    double bound = bounds->of (hits, length);
-    return bound > lower_bound && bound >= reached;
+    if (wanted == 0.0)
+      return true;
+    const double total = (double) (length + bounds->query_length);
+    if (2.0 * (double) bounds->lcs_of (hits, length) < wanted * total)
+      return false;
+    if (query_histogram != nullptr && length <= HISTOGRAM_MAX_BYTES
+        && 2.0 * (double) histogram_common (query_histogram,
+                                            findex->histograms
+                                            + (size_t) pos * HISTOGRAM_BUCKETS)
+             < wanted * total)
+      return false;
+    return true;
   }
 };
 
@@ -1089,6 +1108,9 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
   if (nchars >= 4)
     {
       const score_bounds bounds = { query_length, windows, gap_cost_of (findex, msgid) };
+      uint8_t query_histogram[HISTOGRAM_BUCKETS];
+      const bool histogram = query_length <= HISTOGRAM_MAX_BYTES;
+      make_histogram (query_histogram, msgid, query_length);
       const candidate_info *info = findex->info;
       unsigned int min_hits = 0;
       double reached = lower_bound;
@@ -1124,17 +1146,16 @@ message_fuzzy_index_search (const message_fuzzy_index *findex,
               rest -= s.grams[walked++].windows;
             }
           complete_counts (s, n, walked, rest,
-                           candidate_filter (findex, &bounds, lower_bound, reached, min_hits));
+                           candidate_filter (findex, &bounds, histogram ? query_histogram : nullptr,
+                                             lower_bound, reached, min_hits));
         }
       else
         for (const gram_use &g : s.grams)
           count_hits (s, g);
       collect_candidates (s, n, heuristic,
-                          candidate_filter (findex, &bounds, lower_bound, reached, min_hits));
+                          candidate_filter (findex, &bounds, histogram ? query_histogram : nullptr,
+                                             lower_bound, reached, min_hits));
       const std::vector<mult_index> &cand = s.by_position;
-      uint8_t query_histogram[HISTOGRAM_BUCKETS];
-      const bool histogram = query_length <= HISTOGRAM_MAX_BYTES;
-      make_histogram (query_histogram, msgid, query_length);
       auto try_candidate = [&] (const mult_index &m) {
         const candidate_info &ci = info[m.index];
         if (!(bounds.of (m.count, ci.msgid_length) > best_score))
