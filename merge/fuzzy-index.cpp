@@ -415,7 +415,14 @@ index_start (const message_list *mlp, const char *canon_charset)
   findex->grams_self_synchronizing
     = findex->utf8 || findex->char_iterator == po_charset_character_iterator (po_charset_ascii);
   findex->info = static_cast<candidate_info *> (xnmalloc (n > 0 ? n : 1, sizeof (candidate_info)));
-  findex->histograms = static_cast<uint8_t *> (xnmalloc (n > 0 ? n : 1, HISTOGRAM_BUCKETS));
+  /* One cache line each.  */
+  const size_t nhistograms = n > 0 ? n : 1;
+  if (nhistograms > SIZE_MAX / HISTOGRAM_BUCKETS)
+    xalloc_die ();
+  findex->histograms = static_cast<uint8_t *> (
+    aligned_alloc (HISTOGRAM_BUCKETS, nhistograms * HISTOGRAM_BUCKETS));
+  if (findex->histograms == nullptr)
+    xalloc_die ();
   findex->lengths = static_cast<uint32_t *> (xnmalloc (n > 0 ? n : 1, sizeof (uint32_t)));
   findex->heuristic_candidates = std::max (10u, (unsigned int) sqrt ((double) n));
   return findex;
