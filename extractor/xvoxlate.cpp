@@ -18,6 +18,7 @@
 #include "catalog/xerror.h"
 #include "extractor/x-c.h"
 #include "extractor/x-po.h"
+#include "extractor/x-python.h"
 #include "extractor/x-rst.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
@@ -83,14 +84,17 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_python_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_python_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_python,
 };
 
 const language_entry language_table[] = {
@@ -101,7 +105,7 @@ const language_entry language_table[] = {
     format_plom_internal, &literalstring_c },
   { "PO", extract_po, nullptr, -1, -1, nullptr },
   { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
-  { "Python", extract_unavailable, &flag_table_python, format_python, format_python_brace,
+  { "Python", extract_python, &flag_table_python, format_python, format_python_brace,
     nullptr },
   { "Lisp", extract_unavailable, &flag_table_lisp, format_lisp, -1, nullptr },
   { "QuillaLisp", extract_unavailable, &flag_table_quillisp, format_quillisp, -1, nullptr },
