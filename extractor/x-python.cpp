@@ -968,8 +968,10 @@ read_string_literal (token *tp, int quote, int prefix)
   else
     {
       tp->strkind = string_text;
+      /* A literal without prefix is text, as in Python 3: its octal, hex
+         and \N{...} escapes give characters, never bytes.  */
       bool interpret_ansic = !raw;
-      bool interpret_unicode = (prefix & prefix_unicode) != 0;
+      bool interpret_unicode = !raw || (prefix & prefix_unicode) != 0;
       mixed_string_buffer *bp =
         mixed_string_buffer_alloc (lexctx_string, logical_file_name, line_number);
       unsigned int backslashes = 0;

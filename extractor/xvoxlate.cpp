@@ -17,6 +17,7 @@
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
 #include "extractor/x-c.h"
+#include "extractor/x-javascript.h"
 #include "extractor/x-po.h"
 #include "extractor/x-python.h"
 #include "extractor/x-rst.h"
@@ -85,16 +86,19 @@ void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
   x_python_keyword,
+  x_javascript_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
   x_python_extract_all,
+  x_javascript_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
   init_flag_table_python,
+  init_flag_table_javascript,
 };
 
 const language_entry language_table[] = {
@@ -124,7 +128,7 @@ const language_entry language_table[] = {
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
   { "glade", extract_unavailable, nullptr, -1, -1, nullptr },
   { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
-  { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
+  { "JavaScript", extract_javascript, &flag_table_javascript, format_javascript, -1,
     nullptr },
   { "Vala", extract_unavailable, &flag_table_vala, format_c, -1, &literalstring_c },
   { "gsettings", extract_unavailable, nullptr, -1, -1, nullptr },
