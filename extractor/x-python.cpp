@@ -291,6 +291,15 @@ try_to_extract_coding (const char *text, size_t line)
     return;
   std::string name (start, p);
   const char *encoding = po_charset_canonicalize (name.c_str ());
+  if (encoding == nullptr && name.find ('_') != std::string::npos)
+    {
+      /* Python takes "_" and "-" alike in codec names: utf_8, euc_jp.  */
+      std::string hyphens = name;
+      for (char &ch : hyphens)
+        if (ch == '_')
+          ch = '-';
+      encoding = po_charset_canonicalize (hyphens.c_str ());
+    }
   if (encoding == nullptr)
     {
       error_at_line (0, 0, logical_file_name, (unsigned int) line,
@@ -797,9 +806,9 @@ struct fstring_frame
 std::vector<fstring_frame> fstring_frames;
 
 void
-push_field (int quote, bool triple, bool raw, bool in_spec)
+push_field (int quote, bool triple, bool raw, bool in_spec, size_t line)
 {
-  arglist_nesting_enter (logical_file_name, line_number);
+  arglist_nesting_enter (logical_file_name, line);
   fstring_frames.push_back (fstring_frame { quote, triple, raw, in_spec, 0 });
   /* Newlines inside a field are skipped as inside brackets.  */
   open_pbb++;
@@ -853,11 +862,12 @@ read_fstring_part (token *tp, int quote, bool triple, bool raw, bool resumes_fst
         break;
       if (c == unicode ('{') && !phase7_escaped)
         {
+          size_t line = line_number;
           int c2 = phase2_getc ();
           if (c2 == '{')
             continue;
           phase2_ungetc (c2);
-          push_field (quote, triple, raw, false);
+          push_field (quote, triple, raw, false, line);
           opens_field = true;
           break;
         }
@@ -901,7 +911,7 @@ read_format_spec ()
         }
       if (c == '{')
         {
-          push_field (frame.quote, frame.triple, frame.raw, true);
+          push_field (frame.quote, frame.triple, frame.raw, true, line_number);
           result = spec_field;
           break;
         }
