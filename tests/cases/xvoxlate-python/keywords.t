@@ -115,12 +115,12 @@ $ xvoxlate -a --omit-header -o - a.py
 
 === -k replaces or adds keywords, with contexts and plurals
 file c.py <<EOF
-pgettext_like("menu", "Open")
+ctxcall("menu", "Open")
 npf("ctx", "one", "many", n)
 _("default")
 f("x", "second")
 EOF
-$ xvoxlate -k -kpgettext_like:1c,2 -knpf:1c,2,3 -kf:2 --omit-header -o - c.py
+$ xvoxlate -k -kctxcall:1c,2 -knpf:1c,2,3 -kf:2 --omit-header -o - c.py
 > #: c.py:1
 > msgctxt "menu"
 > msgid "Open"
