@@ -885,7 +885,8 @@ enum spec_result
 
 /* The format specification of the innermost field, after its ":" or
    after a nested field: literal text up to the "}" that ends the field,
-   in which "{" opens a nested field.  */
+   in which "{" opens a nested field.  Being text, it ends at the end of
+   the line in a single-quoted f-string.  */
 spec_result
 read_format_spec ()
 {
@@ -1084,13 +1085,8 @@ phase5_get (token *tp)
         case '\f':
           continue;
         case '\n':
-          /* A single-quoted f-string ends at the end of its line, even
-             inside a replacement field.  */
-          while (!fstring_frames.empty () && !fstring_frames.back ().triple)
-            {
-              scanner_warning ("%s:%zu: warning: unterminated string", line_number);
-              end_fstring_of_field ();
-            }
+          /* Inside a replacement field a newline is code, as since Python
+             3.12, even in a single-quoted f-string.  */
           if (last_comment_line < last_non_comment_line)
             savable_comment_reset ();
           if (open_pbb > 0)

@@ -92,20 +92,26 @@ $ xvoxlate -a --omit-header -o - g.py | grep msgid
 > msgid "a"
 > msgid "after a dict"
 
-=== a single-quoted f-string ends at the end of its line, even inside a field
+=== a single-quoted f-string may span lines only inside a field
 file u.py <<EOF
 x = f"{y
-_("next line")
+}"; _("after a multi-line field")
 z = f'{w:>
-_("and the next")
+_("after an unterminated format specification")
+v = f'abc
+_("after an unterminated literal part")
 EOF
 $ xvoxlate --omit-header -o - u.py
-2> u.py:2: warning: unterminated string
 2> u.py:4: warning: unterminated string
+2> u.py:6: warning: unterminated string
 > #: u.py:2
-> msgid "next line"
+> msgid "after a multi-line field"
 > msgstr ""
 >
 > #: u.py:4
-> msgid "and the next"
+> msgid "after an unterminated format specification"
+> msgstr ""
+>
+> #: u.py:6
+> msgid "after an unterminated literal part"
 > msgstr ""
