@@ -21,14 +21,16 @@
 
 #include "extractor/x-javascript.h"
 
+#include "catalog/po-charset.h"
+
 #include "extractor/xv-arglist.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
 #include "extractor/xv-decoder.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
+#include "extractor/xv-literal-text.h"
 #include "extractor/xv-message.h"
-#include "extractor/xv-mixed-string.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -192,9 +194,26 @@ const source_decoder_messages javascript_decoder_messages = {
 
 source_decoder decoder (&javascript_decoder_messages, phase1_getc, phase1_ungetc, 259);
 
+/* In ASCII and UTF-8 mode an ASCII byte is its own code point: while
+   nothing waits pushed back, it is taken from the input block directly.
+   (Converters may map ASCII bytes otherwise.)  */
+bool ascii_bytes_are_code_points;
+
 HOT int
 phase2_getc ()
 {
+  if (input_pos < input_end && ascii_bytes_are_code_points && phase1_pushback_length == 0
+      && !decoder.has_pushback ())
+    {
+      int c = *input_pos;
+      if (c < 0x80)
+        {
+          input_pos++;
+          if (c == '\n')
+            line_number++;
+          return c;
+        }
+    }
   return decoder.getc ();
 }
 
@@ -492,14 +511,35 @@ bool inside_embedded_js_in_xml;
    the braces open inside it.  Each counts as a nesting level.  */
 std::vector<size_t> template_frames;
 
+/* The text of the literal being read.  */
+literal_text literal;
+
 void
-set_string_token (token *tp, mixed_string_buffer *bp)
+set_string_token (token *tp)
 {
   tp->kind = jt_string;
-  tp->string = mixed_string_buffer_done (bp);
-  tp->length = strlen (tp->string);
+  tp->string = literal_text_finish (&literal, &tp->length);
   tp->capacity = tp->length + 1;
   tp->comment = add_reference (savable_comment);
+}
+
+/* Takes the plain characters that stand in the input block up to one of
+   STOPS (besides backslash, line end and non-ASCII) into the text, when
+   KEEP.  */
+HOT void
+take_plain_run (const char *stops, bool keep)
+{
+  if (ascii_bytes_are_code_points && phase1_pushback_length == 0 && !decoder.has_pushback ())
+    {
+      const unsigned char *start = input_pos;
+      const unsigned char *p = start;
+      while (p < input_end && *p < 0x80 && *p != '\\' && *p != '\n' && *p != '\r'
+             && strchr (stops, *p) == nullptr)
+        p++;
+      if (keep && p > start)
+        literal_text_append_ascii (&literal, start, p - start);
+      input_pos = p;
+    }
 }
 
 /* A string literal after its opening QUOTE.  */
@@ -507,17 +547,18 @@ void
 read_string_literal (token *tp, int quote)
 {
   lexical_context = lexctx_string;
-  mixed_string_buffer *bp =
-    mixed_string_buffer_alloc (lexctx_string, logical_file_name, line_number);
+  literal_text_start (&literal, logical_file_name, line_number);
+  const char *stops = quote == '"' ? "\"" : "'";
   for (;;)
     {
+      take_plain_run (stops, true);
       int c = phase7_getuc (quote);
-      bp->line_number = line_number;
+      literal_text_set_line (&literal, line_number);
       if (c < 0)
         break;
-      mixed_string_buffer_append_unicode (bp, c - 0x100);
+      literal_text_append_unicode (&literal, c - 0x100);
     }
-  set_string_token (tp, bp);
+  set_string_token (tp);
   lexical_context = lexctx_code;
 }
 
@@ -531,12 +572,12 @@ read_template_part (token *tp, bool whole)
   lexical_context = lexctx_string;
   bool tagged = last_token_type == jt_symbol || last_token_type == jt_rparen
                 || last_token_type == jt_rbracket;
-  mixed_string_buffer *bp =
-    whole && !tagged ? mixed_string_buffer_alloc (lexctx_string, logical_file_name, line_number)
-                     : nullptr;
+  bool keep = whole && !tagged;
+  literal_text_start (&literal, logical_file_name, line_number);
   bool substitution = false;
   for (;;)
     {
+      take_plain_run ("`$", keep);
       int c = phase2_getc ();
       if (c == EOF || c == '`')
         break;
@@ -568,20 +609,23 @@ read_template_part (token *tp, bool whole)
             break;
           c -= 0x100;
         }
-      if (bp != nullptr)
+      if (keep)
         {
-          mixed_string_buffer_append_unicode (bp, c);
-          bp->line_number = line_number;
+          literal_text_append_unicode (&literal, c);
+          literal_text_set_line (&literal, line_number);
         }
     }
   lexical_context = lexctx_code;
-  if (bp != nullptr && !substitution)
+  if (keep && !substitution)
     {
-      set_string_token (tp, bp);
+      set_string_token (tp);
       return;
     }
-  if (bp != nullptr)
-    free (mixed_string_buffer_done (bp));
+  if (literal.mixed != nullptr)
+    {
+      size_t length;
+      free (literal_text_finish (&literal, &length));
+    }
   tp->kind = jt_other;
 }
 
@@ -730,11 +774,26 @@ read_symbol (token *tp, int c)
   for (;;)
     {
       token_buffer_append (&symbol_buffer, c);
+      if (ascii_bytes_are_code_points && phase1_pushback_length == 0
+          && !decoder.has_pushback ())
+        {
+          /* The rest of the name as it stands in the input block; a
+             character after it that is neither a backslash (which may
+             join lines) nor outside ASCII ends it unread.  */
+          const unsigned char *p = input_pos;
+          while (p < input_end && is_symbol_char (*p))
+            token_buffer_append (&symbol_buffer, *p++);
+          input_pos = p;
+          if (p < input_end && *p != '\\' && *p < 0x80)
+            break;
+        }
       c = phase3_getc ();
       if (!is_symbol_char (c))
-        break;
+        {
+          phase3_ungetc (c);
+          break;
+        }
     }
-  phase3_ungetc (c);
   tp->kind = token_buffer_equals (&symbol_buffer, "return")
              || token_buffer_equals (&symbol_buffer, "else") ? jt_keyword : jt_symbol;
 }
@@ -862,6 +921,19 @@ read_token (token *tp, int c)
     }
 }
 
+/* Skips the blanks that stand in the input block (indentation mostly).  */
+HOT void
+skip_blanks ()
+{
+  if (ascii_bytes_are_code_points && phase1_pushback_length == 0 && !decoder.has_pushback ())
+    {
+      const unsigned char *p = input_pos;
+      while (p < input_end && (*p == ' ' || *p == '\t'))
+        p++;
+      input_pos = p;
+    }
+}
+
 void
 phase5_get (token *tp)
 {
@@ -875,6 +947,7 @@ phase5_get (token *tp)
   tp->comment = nullptr;
   for (;;)
     {
+      skip_blanks ();
       int c = phase3_getc ();
       tp->line = line_number;
       switch (c)
@@ -1128,6 +1201,8 @@ extract_javascript (FILE *f, const char *real_filename, const char *logical_file
   /* Comments left over from the previous file belong to nothing here.  */
   savable_comment_reset ();
   decoder.start (real_file_name, &line_number, &lexical_context);
+  ascii_bytes_are_code_points = xvoxlate_current_source_encoding == po_charset_ascii
+                                || xvoxlate_current_source_encoding == po_charset_utf8;
 
   init_keywords ();
 

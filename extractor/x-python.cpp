@@ -28,8 +28,8 @@
 #include "extractor/xv-decoder.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
+#include "extractor/xv-literal-text.h"
 #include "extractor/xv-message.h"
-#include "extractor/xv-mixed-string.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/c-ctype.h"
 #include "support/error.h"
@@ -226,9 +226,33 @@ const source_decoder_messages python_decoder_messages = {
 /* The longest pushback is a rejected "\N{...}" with its 256 characters.  */
 source_decoder decoder (&python_decoder_messages, phase1_getc, phase1_ungetc, 259);
 
+/* In ASCII and UTF-8 mode an ASCII byte is its own code point: while
+   nothing waits pushed back, it is taken from the input block directly.
+   (Converters may map ASCII bytes otherwise.)  */
+bool ascii_bytes_are_code_points;
+
+void
+note_current_encoding ()
+{
+  ascii_bytes_are_code_points = xvoxlate_current_source_encoding == po_charset_ascii
+                                || xvoxlate_current_source_encoding == po_charset_utf8;
+}
+
 HOT int
 phase2_getc ()
 {
+  if (input_pos < input_end && ascii_bytes_are_code_points && phase1_pushback_length == 0
+      && !decoder.has_pushback ())
+    {
+      int c = *input_pos;
+      if (c < 0x80 && c != '\r')
+        {
+          input_pos++;
+          if (c == '\n')
+            line_number++;
+          return c;
+        }
+    }
   return decoder.getc ();
 }
 
@@ -268,6 +292,7 @@ set_current_file_source_encoding (const char *encoding, size_t line)
     }
   xvoxlate_current_source_encoding = file_encoding;
   xvoxlate_current_source_iconv = file_iconv;
+  note_current_encoding ();
 }
 
 /* Looks for "coding:" or "coding=" and an encoding name in the text of a
@@ -773,6 +798,8 @@ struct token
 };
 
 token_buffer symbol_buffer;
+/* The text of the literal being read.  */
+literal_text literal;
 
 enum { phase5_pushback_size = 2 };
 token phase5_pushback[phase5_pushback_size];
@@ -983,22 +1010,37 @@ read_string_literal (token *tp, int quote, int prefix)
          and \N{...} escapes give characters, never bytes.  */
       bool interpret_ansic = !raw;
       bool interpret_unicode = !raw || (prefix & prefix_unicode) != 0;
-      mixed_string_buffer *bp =
-        mixed_string_buffer_alloc (lexctx_string, logical_file_name, line_number);
+      literal_text_start (&literal, logical_file_name, line_number);
       unsigned int backslashes = 0;
       for (;;)
         {
+          if (ascii_bytes_are_code_points && phase1_pushback_length == 0
+              && !decoder.has_pushback ())
+            {
+              /* A run of plain characters as it stands in the input
+                 block.  */
+              const unsigned char *start = input_pos;
+              const unsigned char *p = start;
+              while (p < input_end && *p < 0x80 && *p != quote && *p != '\\' && *p != '\n'
+                     && *p != '\r')
+                p++;
+              if (p > start)
+                {
+                  literal_text_append_ascii (&literal, start, p - start);
+                  input_pos = p;
+                  backslashes = 0;
+                }
+            }
           int c = phase7_getuc (quote, triple, interpret_ansic, interpret_unicode, &backslashes);
-          bp->line_number = line_number;
+          literal_text_set_line (&literal, line_number);
           if (c < 0)
             break;
           if (c < 0x100)
-            mixed_string_buffer_append_char (bp, c);
+            literal_text_append_byte (&literal, c);
           else
-            mixed_string_buffer_append_unicode (bp, c - 0x100);
+            literal_text_append_unicode (&literal, c - 0x100);
         }
-      tp->string = mixed_string_buffer_done (bp);
-      tp->length = strlen (tp->string);
+      tp->string = literal_text_finish (&literal, &tp->length);
       tp->capacity = tp->length + 1;
       tp->comment = add_reference (savable_comment);
     }
@@ -1052,13 +1094,41 @@ read_symbol (token *tp, int c)
   for (;;)
     {
       token_buffer_append (&symbol_buffer, c);
+      if (ascii_bytes_are_code_points && phase1_pushback_length == 0
+          && !decoder.has_pushback ())
+        {
+          /* The rest of the name as it stands in the input block; a
+             character after it that is neither a backslash (which may
+             join lines) nor outside ASCII ends it unread.  */
+          const unsigned char *p = input_pos;
+          while (p < input_end && is_symbol_char (*p))
+            token_buffer_append (&symbol_buffer, *p++);
+          input_pos = p;
+          if (p < input_end && *p != '\\' && *p < 0x80)
+            break;
+        }
       c = phase3_getc ();
       if (!is_symbol_char (c))
-        break;
+        {
+          phase3_ungetc (c);
+          break;
+        }
     }
-  phase3_ungetc (c);
   tp->kind = tok_symbol;
   tp->length = symbol_buffer.length;
+}
+
+/* Skips the blanks that stand in the input block (indentation mostly).  */
+HOT void
+skip_blanks ()
+{
+  if (ascii_bytes_are_code_points && phase1_pushback_length == 0 && !decoder.has_pushback ())
+    {
+      const unsigned char *p = input_pos;
+      while (p < input_end && (*p == ' ' || *p == '\t'))
+        p++;
+      input_pos = p;
+    }
 }
 
 void
@@ -1076,6 +1146,7 @@ phase5_get (token *tp)
   tp->resumes_fstring = false;
   for (;;)
     {
+      skip_blanks ();
       int c = phase3_getc ();
       tp->line = line_number;
       switch (c)
@@ -1491,6 +1562,7 @@ extract_python (FILE *f, const char *real_filename, const char *logical_filename
   xvoxlate_current_source_encoding = file_encoding;
   xvoxlate_current_source_iconv = file_iconv;
   decoder.start (real_file_name, &line_number, &lexical_context);
+  note_current_encoding ();
 
   init_keywords ();
   skip_byte_order_mark ();
