@@ -304,7 +304,8 @@ phase3_getc ()
         return read_line_comment ();
       if (c2 == '*')
         {
-          /* The comment produces no character: a/ * * /b reads as ab.  */
+          /* The comment produces no character: "a", a comment, "b" read
+             as "ab".  */
           read_block_comment ();
           continue;
         }

@@ -340,16 +340,16 @@ void
 skip_byte_order_mark ()
 {
   static const int bom[3] = { 0xef, 0xbb, 0xbf };
-  int read[3];
+  int got[3];
   int n = 0;
   while (n < 3)
     {
-      read[n] = phase1_getc ();
-      if (read[n] != bom[n])
+      got[n] = phase1_getc ();
+      if (got[n] != bom[n])
         {
           n++;
           while (n > 0)
-            phase1_ungetc (read[--n]);
+            phase1_ungetc (got[--n]);
           return;
         }
       n++;
@@ -443,10 +443,9 @@ unicode (int uc)
   return 0x100 + uc;
 }
 
-/* Set by phase7_getuc: the result came from an escape sequence; the
-   literal ended at a newline.  */
+/* Set by phase7_getuc: the result came from an escape sequence (an
+   escaped "{" opens no replacement field).  */
 bool phase7_escaped;
-bool phase7_unterminated;
 
 inline int
 hex_value (int c)
@@ -460,9 +459,9 @@ hex_value (int c)
   return -1;
 }
 
-/* Reads up to COUNT hex digits into *VALUE; on a non-digit the characters
-   read so far (the non-digit included) are pushed back and false is
-   returned, the digits staying in DIGITS for the caller to push back.  */
+/* Reads exactly COUNT hex digits into *VALUE, keeping them in DIGITS;
+   at a non-digit the characters read (the non-digit included) are
+   pushed back and false is returned.  */
 bool
 read_hex_digits (int count, unsigned int *value, int *digits)
 {
@@ -625,7 +624,6 @@ phase7_getuc (int quote, bool triple, bool interpret_ansic, bool interpret_unico
               unsigned int *backslashes)
 {
   phase7_escaped = false;
-  phase7_unterminated = false;
   for (;;)
     {
       int c = phase2_getc ();
@@ -657,7 +655,6 @@ phase7_getuc (int quote, bool triple, bool interpret_ansic, bool interpret_unico
             }
           phase2_ungetc (c);
           scanner_warning ("%s:%zu: warning: unterminated string", line_number);
-          phase7_unterminated = true;
           return P7_END;
         }
 
