@@ -83,6 +83,10 @@ enum wrap_status : unsigned char
   wrap_no = 2
 };
 
+/* How the message's strings were broken into lines when it was read
+   (catalog/layout.h).  */
+struct message_layout;
+
 struct message
 {
   const char *msgctxt;          /* none: no context */
@@ -104,6 +108,7 @@ struct message
   const char *previous_msgid_plural;
   bool obsolete;
   int mark;
+  message_layout *layout;       /* none: nothing to keep */
 };
 
 /* The header: no context and an empty msgid.  */
@@ -126,6 +131,7 @@ void message_comment_filepos (message *mp, const char *name, size_t line);
 /* Adds each of the N positions of LIST that MP does not have yet, in
    order; linear in the number of positions, however many there are.  */
 void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
+/* A deep copy, the line layout included.  */
 message *message_copy (const message *mp);
 
 typedef bool message_predicate (const message *mp);

@@ -27,6 +27,7 @@ struct lexer_state
   const char *p;                /* next byte */
   const char *end;              /* the terminating NUL */
   size_t line;
+  const char *line_start;       /* the first byte of the current line */
   bool line_obsolete;           /* the current line started with "#~" */
   bool line_previous;           /* ... with "#|" or "#~|" */
   char *file_name;              /* gram_pos.file_name */
@@ -120,6 +121,9 @@ lex_string (po_token *tok)
 {
   std::string &out = tok->text;
   out.clear ();
+  tok->newline = false;
+  tok->escaped_nonascii = false;
+  tok->raw_nonascii = false;
   const char *p = lex.p;
   bool ok = true;
   for (;;)
@@ -148,7 +152,7 @@ lex_string (po_token *tok)
           c = *p;
           switch (c)
             {
-            case 'n': out.push_back ('\n'); p++; continue;
+            case 'n': out.push_back ('\n'); p++; tok->newline = true; continue;
             case 't': out.push_back ('\t'); p++; continue;
             case 'b': out.push_back ('\b'); p++; continue;
             case 'r': out.push_back ('\r'); p++; continue;
@@ -170,6 +174,8 @@ lex_string (po_token *tok)
                       p++;
                     }
                   out.push_back ((char) v);
+                  if (v >= 0x80)
+                    tok->escaped_nonascii = true;
                   continue;
                 }
               break;
@@ -180,6 +186,8 @@ lex_string (po_token *tok)
                   for (int i = 0; i < 3 && *p >= '0' && *p <= '7'; i++)
                     v = v * 8 + (*p++ - '0');
                   out.push_back ((char) (v & 0xFF));
+                  if ((v & 0xFF) >= 0x80)
+                    tok->escaped_nonascii = true;
                   continue;
                 }
               break;
@@ -207,6 +215,7 @@ lex_string (po_token *tok)
           continue;
         }
       /* A byte of a non-ASCII character.  */
+      tok->raw_nonascii = true;
       if (lex.charset == nullptr)
         {
           if (!lex.nonascii_undeclared)
@@ -280,6 +289,7 @@ po_lex_start (FILE *fp, const char *real_filename, const char *logical_filename)
   lex.p = lex.buffer.data ();
   lex.end = lex.p + lex.buffer.size () - 1;
   lex.line = 1;
+  lex.line_start = lex.p;
   lex.line_obsolete = false;
   lex.line_previous = false;
   lex.charset = nullptr;
@@ -289,6 +299,7 @@ po_lex_start (FILE *fp, const char *real_filename, const char *logical_filename)
   /* A UTF-8 byte-order mark is not part of the text.  */
   if (lex.end - lex.p >= 3 && memcmp (lex.p, "\xEF\xBB\xBF", 3) == 0)
     lex.p += 3;
+  lex.line_start = lex.p;
 }
 
 void
@@ -318,6 +329,7 @@ po_lex (po_token *tok)
         {
           lex.p = p + 1;
           lex.line++;
+          lex.line_start = lex.p;
           lex.line_obsolete = false;
           lex.line_previous = false;
           continue;
@@ -360,6 +372,10 @@ po_lex (po_token *tok)
         }
       if (c == '"')
         {
+          /* Continuation lines start right after their prefix ("#~ ",
+             "#| ", "#~| ") unless they are indented.  */
+          size_t prefix = lex.line_obsolete ? (lex.line_previous ? 4 : 3) : lex.line_previous ? 3 : 0;
+          tok->indented = (size_t) (p - lex.line_start) > prefix;
           lex.p = p + 1;
           /* Errors inside a string are reported; what was read of it
              still serves, so that one error is not followed by others.  */

@@ -32,6 +32,11 @@ struct po_token
   bool previous;                /* on a "#|" line */
   unsigned long index;          /* msgstr[N] */
   std::string text;             /* comment, string or name; reused */
+  /* Of a string: how it was written, for the line layout of its field.  */
+  bool indented;                /* further from the line's start than its prefix */
+  bool newline;                 /* holds a "\n" */
+  bool escaped_nonascii;        /* a non-ASCII byte came from an escape */
+  bool raw_nonascii;            /* a non-ASCII byte stood for itself */
 };
 
 /* Reads FP into memory and starts lexing it.  REAL_FILENAME names the
