@@ -31,7 +31,8 @@ msgstr "x"
 EOF
 $ vox-po-roundtrip w.po
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > # translator
 > #. extracted
