@@ -28,7 +28,8 @@ $ cp def.po orig.po; voxupdate -q -U def.po ref.pot; cmp orig.po def.po~ && ls -
 > ref.pot
 = def.po <<EOF
 msgid ""
-msgstr "Content-Type: text/plain; charset=UTF-8\n"
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
 
 #: a.c:1
 msgid "Open"
