@@ -132,8 +132,12 @@ $ vox-po-roundtrip -i -w 40 --strict w.po
 >       "width"
 > msgstr "x"
 
-=== a catalog with only a header is written only when forced
+=== a catalog with only a header is written only when forced; obsolete entries are content
 file h.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+EOF
+file o.po <<EOF
 msgid ""
 msgstr "Content-Type: text/plain; charset=UTF-8\n"
 
@@ -142,6 +146,9 @@ msgstr "Content-Type: text/plain; charset=UTF-8\n"
 EOF
 $ vox-po-roundtrip -o out.po h.po && test ! -e out.po
 $ vox-po-roundtrip --force-po -o out.po h.po && cat out.po
+> msgid ""
+> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+$ vox-po-roundtrip -o out.po o.po && cat out.po
 > msgid ""
 > msgstr "Content-Type: text/plain; charset=UTF-8\n"
 >
