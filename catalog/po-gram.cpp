@@ -386,6 +386,15 @@ po_parse (catalog_reader *reader, FILE *fp, const char *real_filename,
     po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true,
                _("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
                  "They are taken as they are; converting them will not work.\n"));
+  const char *ascii_name;
+  if (po_lex_saw_nonascii_in_ascii (&line, &ascii_name))
+    {
+      char *text = xasprintf (_("The header declares the charset \"%s\", but the catalog contains non-ASCII bytes.\n"
+                                "They are taken as they are; converting them will not work.\n"),
+                              ascii_name);
+      po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true, text);
+      free (text);
+    }
   entry_layout.clear ();
   po_lex_end ();
 }

@@ -36,6 +36,12 @@ struct lexer_state
   character_scanner_t scanner;  /* none: single bytes */
   bool nonascii_undeclared;
   size_t nonascii_line;
+  /* The header declared ASCII (or, in a template, the placeholder
+     CHARSET): its name, and the first line with a non-ASCII byte.  */
+  bool ascii_declared;
+  std::string ascii_name;
+  bool nonascii_in_ascii;
+  size_t nonascii_in_ascii_line;
 };
 
 lexer_state lex;
@@ -229,6 +235,11 @@ lex_string (po_token *tok)
         }
       if (lex.scanner == nullptr)
         {
+          if (lex.ascii_declared && !lex.nonascii_in_ascii)
+            {
+              lex.nonascii_in_ascii = true;
+              lex.nonascii_in_ascii_line = lex.line;
+            }
           out.push_back ((char) c);
           p++;
           continue;
@@ -296,6 +307,9 @@ po_lex_start (FILE *fp, const char *real_filename, const char *logical_filename)
   lex.scanner = nullptr;
   lex.nonascii_undeclared = false;
   lex.nonascii_line = 0;
+  lex.ascii_declared = false;
+  lex.nonascii_in_ascii = false;
+  lex.nonascii_in_ascii_line = 0;
   /* A UTF-8 byte-order mark is not part of the text.  */
   if (lex.end - lex.p >= 3 && memcmp (lex.p, "\xEF\xBB\xBF", 3) == 0)
     lex.p += 3;
@@ -419,19 +433,14 @@ po_lex (po_token *tok)
                       tok->kind = po_tok_error;
                       return;
                     }
-                  unsigned long v = 0;
-                  bool overflow = false;
+                  const char *digits = r;
                   while (c_isdigit ((unsigned char) *r))
-                    {
-                      if (v > 100000000)
-                        overflow = true;
-                      else
-                        v = v * 10 + (*r - '0');
-                      r++;
-                    }
+                    r++;
+                  uint64_t v = 0;
+                  bool in_range = parse_decimal (digits, r, 100000000, &v);
                   while (*r == ' ' || *r == '\t')
                     r++;
-                  if (*r != ']' || overflow)
+                  if (*r != ']' || !in_range)
                     {
                       lex.p = r;
                       error_here (_("invalid plural form index"));
@@ -441,7 +450,7 @@ po_lex (po_token *tok)
                     }
                   lex.p = r + 1;
                   tok->kind = po_tok_msgstr_index;
-                  tok->index = v;
+                  tok->index = (unsigned long) v;
                 }
             }
           else
@@ -488,7 +497,12 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
          expected.  */
       size_t n = strlen (filename);
       bool is_template = n >= 4 && memcmp (filename + n - 4, ".pot", 4) == 0;
-      if (!(strcmp (name, "CHARSET") == 0 && is_template))
+      if (strcmp (name, "CHARSET") == 0 && is_template)
+        {
+          lex.ascii_declared = true;
+          lex.ascii_name = name;
+        }
+      else
         {
           char *text = xasprintf (_("The charset \"%s\" is not a known encoding name.\n"
                                     "Strings are taken as bytes; converting them will not work.\n"),
@@ -503,6 +517,11 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
       free (name);
       return;
     }
+  if (canon == po_charset_ascii)
+    {
+      lex.ascii_declared = true;
+      lex.ascii_name = name;
+    }
   free (name);
   lex.charset = canon;
   lex.scanner = (canon == po_charset_ascii) ? nullptr : po_charset_character_scanner (canon);
@@ -516,4 +535,12 @@ po_lex_saw_undeclared_nonascii (size_t *line)
 {
   *line = lex.nonascii_line;
   return lex.nonascii_undeclared;
+}
+
+bool
+po_lex_saw_nonascii_in_ascii (size_t *line, const char **charset)
+{
+  *line = lex.nonascii_in_ascii_line;
+  *charset = lex.ascii_name.c_str ();
+  return lex.nonascii_in_ascii;
 }

@@ -54,6 +54,10 @@ void po_lex_charset_set (const char *header_msgstr, const char *filename);
 /* At the end of a file: whether a string had non-ASCII bytes while no
    charset was declared, and where the first one was.  */
 bool po_lex_saw_undeclared_nonascii (size_t *line);
+/* At the end of a file: whether a string had non-ASCII bytes although the
+   header declared ASCII, where the first one was, and the charset name
+   the header gave.  */
+bool po_lex_saw_nonascii_in_ascii (size_t *line, const char **charset);
 
 /* Whether obsolete entries are given to the reader.  */
 bool po_lex_obsolete_entries_passed ();
