@@ -7,7 +7,7 @@
 === catalogs of the current rules are broken again as they were, break for break
 $ awk '/^[^ ].*\.pot?$/ { f = $0 } /written by: current rules/ { print f }' "$CORPUS/wrap/README" > current && wc -l < current
 > 43
-$ while read f; do vox-po-roundtrip --no-wrap "$CORPUS/wrap/$f" > joined.po && vox-po-roundtrip joined.po | cmp -s - "$CORPUS/wrap/$f" || echo "$f"; done < current
+$ while read f; do vox-po-roundtrip --no-wrap "$CORPUS/wrap/$f" > "joined-$f" && vox-po-roundtrip "joined-$f" | cmp -s - "$CORPUS/wrap/$f" || echo "$f"; done < current
 $ vox-po-roundtrip --no-wrap "$CORPUS/wrap/shadow-man.it.po" | grep -c '^"'
 > 5735
 
