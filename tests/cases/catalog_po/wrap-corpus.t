@@ -8,8 +8,9 @@
 $ awk '/^[^ ].*\.pot?$/ { f = $0 } /written by: current rules/ { print f }' "$CORPUS/wrap/README" > current && wc -l < current
 > 43
 $ while read f; do vox-po-roundtrip --no-wrap "$CORPUS/wrap/$f" > "joined-$f" && vox-po-roundtrip "joined-$f" | cmp -s - "$CORPUS/wrap/$f" || echo "$f"; done < current
-$ vox-po-roundtrip --no-wrap "$CORPUS/wrap/shadow-man.it.po" | grep -c '^"'
+$ grep -c '^"' "$CORPUS/wrap/shadow-man.it.po"; vox-po-roundtrip --no-wrap "$CORPUS/wrap/shadow-man.it.po" | grep -c '^"'
 > 5735
+> 104
 
 === catalogs of the older rules keep their breaks, but are broken anew when joined
 $ for f in "$CORPUS"/wrap/xine-lib.*; do vox-po-roundtrip "$f" | cmp -s - "$f" || echo "$f"; done
