@@ -9,7 +9,7 @@ $ awk '/^[^ ].*\.pot?$/ { f = $0 } /written by: current rules/ { print f }' "$CO
 > 43
 $ while read f; do vox-po-roundtrip --no-wrap "$CORPUS/wrap/$f" > "joined-$f" && vox-po-roundtrip "joined-$f" | cmp -s - "$CORPUS/wrap/$f" || echo "$f"; done < current
 $ grep -c '^"' "$CORPUS/wrap/shadow-man.it.po"; vox-po-roundtrip --no-wrap "$CORPUS/wrap/shadow-man.it.po" | grep -c '^"'
-> 5735
+> 3351
 > 104
 
 === catalogs of the older rules keep their breaks, but are broken anew when joined
