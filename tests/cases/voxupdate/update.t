@@ -165,8 +165,8 @@ msgstr "Oeffnen"
 EOF
 $ python3 -c 'for i in range(200): print("#: f.c:%d\nmsgid \"Open %d\"\nmsgstr \"\"\n" % (i, i))' > big.pot; cp def.po orig.po
 $ ulimit -f 2; voxupdate -q -U --backup=none def.po big.pot
-2>*
-? 153
+2> voxupdate: error while writing "def.po" file: File too large
+? 1
 $ cmp orig.po def.po && ls -A
 > .tmp
 > big.pot
