@@ -525,7 +525,7 @@ msgdomain *
 msgdomain_alloc (const char *domain, bool use_hashtable)
 {
   msgdomain *mdp = static_cast<msgdomain *> (xmalloc (sizeof *mdp));
-  mdp->domain = domain;
+  mdp->domain = xstrdup (domain);
   mdp->messages = message_list_alloc (use_hashtable);
   return mdp;
 }
@@ -534,6 +534,7 @@ void
 msgdomain_free (msgdomain *mdp)
 {
   message_list_free (mdp->messages, 0);
+  free (const_cast<char *> (mdp->domain));
   free (mdp);
 }
 

@@ -179,10 +179,11 @@ message *message_list_list_search (message_list_list *mllp, const char *msgctxt,
 
 struct msgdomain
 {
-  const char *domain;
+  const char *domain;           /* its own copy */
   message_list *messages;
 };
 
+/* A domain with a copy of the name DOMAIN and an empty list.  */
 msgdomain *msgdomain_alloc (const char *domain, bool use_hashtable);
 void msgdomain_free (msgdomain *mdp);
 
@@ -200,8 +201,8 @@ struct msgdomain_list
 msgdomain_list *msgdomain_list_alloc (bool use_hashtable);
 void msgdomain_list_append (msgdomain_list *mdlp, msgdomain *mdp);
 void msgdomain_list_append_list (msgdomain_list *mdlp, msgdomain_list *mdlp2);
-/* The message list of DOMAIN; created (appended) when CREATE is set,
-   else none when absent.  */
+/* The message list of DOMAIN; created (appended, with a copy of the
+   name) when CREATE is set, else none when absent.  */
 message_list *msgdomain_list_sublist (msgdomain_list *mdlp, const char *domain, bool create);
 
 /* The header message of a list, or none.  */

@@ -198,15 +198,14 @@ default_set_domain (default_catalog_reader *reader, char *name)
     }
   msgdomain_list *mdlp = reader->target_catalog;
   reader->current_messages = msgdomain_list_sublist (mdlp, name, true);
-  /* A new domain keeps NAME; a known one has its own copy already.  */
+  /* The domain has its own copy of the name.  */
   for (size_t k = 0; k < mdlp->nitems; k++)
     if (mdlp->item[k]->messages == reader->current_messages)
       {
         reader->current_domain_name = mdlp->item[k]->domain;
-        if (mdlp->item[k]->domain != name)
-          free (name);
         break;
       }
+  free (name);
 }
 
 static bool
