@@ -173,3 +173,53 @@ $ vox-po-roundtrip -w 40 j.po | iconv -f EUC-JP -t UTF-8
 > msgstr ""
 > "あああああああああああああああああああ"
 > "あ"
+
+=== kept lines: only in the style they were written in
+file plain.po <<EOF
+msgid "one "
+"two"
+msgstr ""
+"eins "
+"zwei"
+EOF
+file indented.po <<EOF
+msgid "one "
+      "two"
+msgstr ""
+       "eins"
+EOF
+file -e escaped.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\\n"
+
+msgid "one "
+"\\303\\244"
+msgstr ""
+EOF
+$ vox-po-roundtrip plain.po
+> msgid "one "
+> "two"
+> msgstr ""
+> "eins "
+> "zwei"
+$ vox-po-roundtrip -i plain.po
+> msgid "one two"
+> msgstr "eins zwei"
+$ vox-po-roundtrip -i indented.po
+> msgid "one "
+>       "two"
+> msgstr ""
+>        "eins"
+$ vox-po-roundtrip indented.po
+> msgid "one two"
+> msgstr "eins"
+$ vox-po-roundtrip -E escaped.po | tail -n 3
+> msgid "one "
+> "\303\244"
+> msgstr ""
+$ vox-po-roundtrip escaped.po | tail -n 2
+> msgid "one ä"
+> msgstr ""
+$ vox-po-roundtrip --no-wrap plain.po
+> msgid "one two"
+> msgstr "eins zwei"
