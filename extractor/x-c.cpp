@@ -20,6 +20,7 @@
 #include "catalog/po-charset.h"
 #include "extractor/xv-arglist.h"
 #include "extractor/xv-comment.h"
+#include "extractor/xv-comment-line.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -510,42 +511,7 @@ direct_reading_end (int c)
 
 /* ====================== The comment-line buffer ======================= */
 
-char *buffer;
-size_t bufmax;
-size_t buflen;
-
-inline void
-comment_start ()
-{
-  buflen = 0;
-}
-
-inline void
-comment_grow ()
-{
-  bufmax = 2 * bufmax + 10;
-  buffer = static_cast<char *> (xrealloc (buffer, bufmax));
-}
-
-inline void
-comment_add (int c)
-{
-  if (buflen >= bufmax)
-    comment_grow ();
-  buffer[buflen++] = (char) c;
-}
-
-void
-comment_line_end (size_t chars_to_remove)
-{
-  buflen -= chars_to_remove;
-  while (buflen >= 1 && (buffer[buflen - 1] == ' ' || buffer[buflen - 1] == '\t'))
-    buflen--;
-  if (buflen >= bufmax)
-    comment_grow ();
-  buffer[buflen] = '\0';
-  savable_comment_add (buffer);
-}
+comment_line_buffer comment_buffer;
 
 /* ========================= Layer 4: comments ========================== */
 
@@ -562,7 +528,7 @@ phase4_slash ()
 
     case '*':
       {
-        comment_start ();
+        comment_buffer.start ();
         bool last_was_star = false;
         for (;;)
           {
@@ -574,9 +540,9 @@ phase4_slash ()
                     c = input_getc ();
                     if ((byte_classes.bits[c + 1] & byte_layered) || c == '*' || c == '/')
                       break;
-                    if (buflen == 0 && (c == ' ' || c == '\t'))
+                    if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
                       continue;
-                    comment_add (c);
+                    comment_buffer.add (c);
                     last_was_star = false;
                   }
                 direct_reading_end (c);
@@ -585,18 +551,18 @@ phase4_slash ()
             if (c == EOF)
               break;
             /* Leading blanks of every comment line are dropped.  */
-            if (buflen == 0 && (c == ' ' || c == '\t'))
+            if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
               continue;
-            comment_add (c);
+            comment_buffer.add (c);
             if (c == '\n')
               {
-                comment_line_end (1);
-                comment_start ();
+                comment_buffer.line_end (1);
+                comment_buffer.start ();
                 last_was_star = false;
               }
             else if (c == '/' && last_was_star)
               {
-                comment_line_end (2);
+                comment_buffer.line_end (2);
                 break;
               }
             else
@@ -607,7 +573,7 @@ phase4_slash ()
       }
 
     case '/':
-      comment_start ();
+      comment_buffer.start ();
       for (;;)
         {
           if (direct_reading ())
@@ -617,20 +583,20 @@ phase4_slash ()
                   c = input_getc ();
                   if (byte_classes.bits[c + 1] & byte_layered)
                     break;
-                  if (buflen == 0 && (c == ' ' || c == '\t'))
+                  if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
                     continue;
-                  comment_add (c);
+                  comment_buffer.add (c);
                 }
               direct_reading_end (c);
             }
           c = phase3_getc ();
           if (c == '\n' || c == EOF)
             break;
-          if (buflen == 0 && (c == ' ' || c == '\t'))
+          if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
             continue;
-          comment_add (c);
+          comment_buffer.add (c);
         }
-      comment_line_end (0);
+      comment_buffer.line_end (0);
       last_comment_line = newline_count;
       return '\n';
     }
@@ -779,10 +745,14 @@ c_pp_token phase5_pushback[1];
 int phase5_pushback_length;
 
 /* Reads a quoted literal's raw text from layer 3 up to the closing QUOTE;
-   an unescaped newline ends it with WARNING.  Returns the text length.  */
+   an unescaped newline ends it with WARNING, and so does the end of input
+   in a string literal.  A NUL byte in a string literal cuts its text
+   there, which is warned about once.  Returns the text length.  */
 size_t
 read_quoted (int quote, const char *warning)
 {
+  bool keep = quote == '"';
+  bool nul_seen = false;
   size_t len = 0;
   for (;;)
     {
@@ -792,16 +762,22 @@ read_quoted (int quote, const char *warning)
           for (;;)
             {
               c = input_getc ();
-              if ((byte_classes.bits[c + 1] & byte_layered) || c == quote)
+              if ((byte_classes.bits[c + 1] & byte_layered) || c == quote || c == '\0')
                 break;
-              if (quote == '"')
+              if (keep)
                 token_text_put (len, c);
             }
           direct_reading_end (c);
         }
       int c = phase3_getc ();
-      if (c == EOF || c == quote)
+      if (c == quote)
         break;
+      if (c == EOF)
+        {
+          if (keep)
+            scanner_warning (warning, line_number);
+          break;
+        }
       if (c == '\n')
         {
           scanner_warning (warning, line_number - 1);
@@ -810,18 +786,26 @@ read_quoted (int quote, const char *warning)
         }
       if (c == '\\')
         {
-          int c1 = phase3_getc ();
-          if (c1 == EOF)
-            break;
-          if (quote == '"')
+          c = phase3_getc ();
+          if (c == EOF)
             {
-              token_text_put (len, c);
-              token_text_put (len, c1);
+              if (keep)
+                scanner_warning (warning, line_number);
+              break;
             }
-          continue;
+          if (keep)
+            token_text_put (len, '\\');
         }
-      if (quote == '"')
-        token_text_put (len, c);
+      if (keep)
+        {
+          if (c == '\0' && !nul_seen)
+            {
+              scanner_warning (N_("%s:%d: warning: string literal holds a NUL byte; its text is cut there"),
+                               line_number);
+              nul_seen = true;
+            }
+          token_text_put (len, c);
+        }
     }
   return len;
 }

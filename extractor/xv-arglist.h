@@ -4,10 +4,14 @@
    finds at each argument position, and when the call is closed chooses the
    candidate the call completed and files its message.
 
-   Scanners recurse once per nested argument list.  They bracket each
-   level with arglist_nesting_enter and arglist_nesting_leave, which refuse
-   nesting deeper than ARGLIST_MAX_NESTING_DEPTH with a diagnostic; the
-   driver runs scanners on a stack that holds that many levels.  */
+   Every scanner that reads nested constructs recursively (argument lists,
+   brackets, braces, command substitutions, quoted forms, interpolations)
+   brackets each level with arglist_nesting_enter and arglist_nesting_leave
+   (or an arglist_nesting_scope), which refuse nesting deeper than
+   ARGLIST_MAX_NESTING_DEPTH with a diagnostic, so that no input can
+   exhaust the stack.  The driver runs scanners on a stack that holds that
+   many levels of a frame of a few hundred bytes: recursive functions keep
+   their large buffers off the stack.  */
 #ifndef VOX_EXTRACTOR_XV_ARGLIST_H
 #define VOX_EXTRACTOR_XV_ARGLIST_H
 
@@ -86,5 +90,17 @@ void arglist_nesting_enter (const char *file_name, size_t line_number);
 void arglist_nesting_leave ();
 /* The current depth (0 at file level).  */
 int arglist_nesting_depth ();
+
+/* One nesting level for the lifetime of the scope.  */
+struct arglist_nesting_scope
+{
+  arglist_nesting_scope (const char *file_name, size_t line_number)
+  {
+    arglist_nesting_enter (file_name, line_number);
+  }
+  ~arglist_nesting_scope () { arglist_nesting_leave (); }
+  arglist_nesting_scope (const arglist_nesting_scope &) = delete;
+  arglist_nesting_scope &operator= (const arglist_nesting_scope &) = delete;
+};
 
 #endif

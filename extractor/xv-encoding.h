@@ -35,9 +35,15 @@ char *non_ascii_error_message (lexical_context_kind lcontext,
 
 /* TEXT converted from the current source encoding to UTF-8: TEXT itself
    in ASCII and UTF-8 mode, a new string otherwise.  A non-ASCII byte in
-   ASCII mode, or a text that cannot be converted, ends the program.  */
+   ASCII mode, invalid UTF-8 in UTF-8 mode, or a text that cannot be
+   converted ends the program.  */
 char *from_current_source_encoding (const char *text, lexical_context_kind lcontext,
                                     const char *file_name, size_t line_number);
+
+/* "Invalid UTF-8 ... at FILE:LINE." in the wording of LCONTEXT; a new
+   string.  */
+char *invalid_utf8_error_message (lexical_context_kind lcontext,
+                                  const char *file_name, size_t line_number);
 
 /* Saves the current source encoding and makes UTF-8 current until the
    guard goes out of scope.  */

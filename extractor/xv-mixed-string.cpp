@@ -78,6 +78,8 @@ emit_pending_surrogate (mixed_string_buffer *bp)
 {
   if (bp->utf16_surr != 0)
     {
+      if (bp->lone_surrogate_hook != nullptr)
+        bp->lone_surrogate_hook (bp, bp->utf16_surr);
       append_code_point (bp, 0xfffd);
       bp->utf16_surr = 0;
     }
@@ -100,7 +102,14 @@ mixed_string_buffer_alloc (lexical_context_kind lcontext, const char *logical_fi
   bp->lcontext = lcontext;
   bp->logical_file_name = logical_file_name;
   bp->line_number = line_number;
+  bp->lone_surrogate_hook = nullptr;
   return bp;
+}
+
+bool
+mixed_string_buffer_is_empty (const mixed_string_buffer *bp)
+{
+  return bp->utf8_buflen == 0 && bp->curr_buflen == 0 && bp->utf16_surr == 0;
 }
 
 void
@@ -134,7 +143,11 @@ mixed_string_buffer_append_unicode (mixed_string_buffer *bp, int c)
   if (uc >= 0xd800 && uc < 0xdc00)
     bp->utf16_surr = uc;
   else if (uc >= 0xdc00 && uc < 0xe000)
-    append_code_point (bp, 0xfffd);
+    {
+      if (bp->lone_surrogate_hook != nullptr)
+        bp->lone_surrogate_hook (bp, uc);
+      append_code_point (bp, 0xfffd);
+    }
   else
     append_code_point (bp, uc);
 }

@@ -26,6 +26,10 @@ struct mixed_string_buffer
   lexical_context_kind lcontext;
   const char *logical_file_name;
   size_t line_number;           /* the scanner may update it while it reads */
+  /* Called with each lone surrogate half before it is replaced by U+FFFD
+     (a scanner that warns about them sets it after the allocation), or
+     none.  */
+  void (*lone_surrogate_hook) (const mixed_string_buffer *bp, unsigned int unit);
 };
 
 mixed_string_buffer *mixed_string_buffer_alloc (lexical_context_kind lcontext,
@@ -35,6 +39,9 @@ mixed_string_buffer *mixed_string_buffer_alloc (lexical_context_kind lcontext,
 void mixed_string_buffer_append_char (mixed_string_buffer *bp, int c);
 /* A character by its code point.  */
 void mixed_string_buffer_append_unicode (mixed_string_buffer *bp, int c);
+/* True while nothing was appended: no result bytes, no raw bytes and no
+   pending surrogate.  */
+bool mixed_string_buffer_is_empty (const mixed_string_buffer *bp);
 /* The NUL-terminated UTF-8 result, owned by the caller; BP is released.  */
 char *mixed_string_buffer_done (mixed_string_buffer *bp);
 

@@ -64,3 +64,26 @@ $ xvoxlate --from-code=no-such-code s.c
 2> Non-ASCII string at s.c:1.
 2> Please specify the source encoding through --from-code.
 ? 1
+
+=== invalid UTF-8 under --from-code=UTF-8 is fatal at its place, and nothing is written
+file -e s.c <<EOF
+voxlate("ok");
+voxlate("n\xe4");
+EOF
+file -e c.c <<EOF
+/* caf\xe9 */ voxlate("x");
+EOF
+file old.pot <<EOF
+kept
+EOF
+$ xvoxlate --from-code=UTF-8 -o old.pot s.c
+2> Invalid UTF-8 string at s.c:2.
+2> Please specify the correct source encoding through --from-code.
+? 1
+= old.pot <<EOF
+kept
+EOF
+$ xvoxlate --from-code=UTF-8 -c -o - c.c
+2> Invalid UTF-8 comment at or before c.c:1.
+2> Please specify the correct source encoding through --from-code.
+? 1

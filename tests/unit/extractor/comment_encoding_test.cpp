@@ -79,7 +79,7 @@ TEST (SourceEncoding, ConversionAndPassThrough)
   }
   {
     encoding_scope utf8 ("UTF-8");
-    const char *text = "\xff not validated";
+    const char *text = "caf\xc3\xa9 \xf0\x9f\x98\x80";
     EXPECT_EQ (from_current_source_encoding (text, lexctx_string, "t.c", 1), text);
   }
   encoding_scope ascii ("ASCII");
@@ -114,6 +114,26 @@ TEST (SourceEncodingDeathTest, NonAsciiInAsciiModeIsFatal)
                testing::ExitedWithCode (1),
                "^Non-ASCII comment at or before a.c:12.\n"
                "Please specify the source encoding through --from-code.\n$");
+}
+
+TEST (SourceEncodingDeathTest, InvalidUtf8InUtf8ModeIsFatal)
+{
+  encoding_scope utf8 ("UTF-8");
+  struct
+  {
+    const char *text;
+    lexical_context_kind kind;
+    const char *expected;
+  } cases[] = {
+    { "caf\xe9", lexctx_string, "^Invalid UTF-8 string at a.c:7.\n$" },
+    { "\xed\xa0\x80", lexctx_comment, "^Invalid UTF-8 comment at or before a.c:7.\n$" },
+    { "\xc0\xaf", lexctx_code, "^Invalid UTF-8 character at a.c:7.\n$" },
+    { "\xe2\x82", lexctx_string, "^Invalid UTF-8 string at a.c:7.\n$" },
+  };
+  for (auto &c : cases)
+    EXPECT_EXIT (from_current_source_encoding (c.text, c.kind, "a.c", 7),
+                 testing::ExitedWithCode (1), c.expected)
+      << c.text;
 }
 
 std::string
