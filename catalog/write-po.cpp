@@ -250,15 +250,18 @@ c_directive_length (const escaped_char *s, size_t n)
   return 0;
 }
 
+/* Scratch space of find_breaks: the code points the line-breaking
+   algorithm sees, where each character's start among them, and what the
+   algorithm found.  */
+std::vector<uint32_t> units;
+std::vector<size_t> first_unit;
+std::vector<char> unit_breaks;
+
 /* The line-break opportunities of the characters [FROM, TO) of `chars`,
    into BREAKS (index 0 is FROM; true: a line may end before it).  The
    escaped text is what the algorithm sees, so that a backslash is a
    prefix sign; no break falls inside an escape or before an escaped
    "\n", and none inside a C format directive when C_FORMAT.  */
-std::vector<uint32_t> units;
-std::vector<size_t> first_unit;
-std::vector<char> unit_breaks;
-
 void
 find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
 {
@@ -283,13 +286,14 @@ find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
     for (size_t i = 0; i < len; i++)
       if (chars[from + i].cp == '%')
         {
-          size_t dlen = c_directive_length (&chars[from + i + 1], len - i - 1);
+          size_t dlen = c_directive_length (chars.data () + from + i + 1, len - i - 1);
           for (size_t k = i + 1; k <= i + dlen && k < len; k++)
             breaks[k] = 0;
           i += dlen;
         }
 }
 
+/* The opportunities of the string being wrapped.  */
 std::vector<char> breaks;
 
 /* Appends one continuation line: PREFIX, INDENT, the characters
@@ -309,11 +313,12 @@ put_line (std::string &buf, const char *prefix, size_t indent, size_t from, size
   buf.append ("\"\n", 2);
 }
 
+/* The record being applied.  */
+layout_view read_lines;
+
 /* Writes the string as the LAYOUT of its FIELD says it was read, when
    that still applies and every line fits; false (nothing written)
    otherwise.  */
-layout_view read_lines;
-
 bool
 put_as_read (std::string &buf, const char *line_prefix, const char *name, const char *value,
              size_t value_len, const char *charset, const message_layout *layout,

@@ -290,6 +290,7 @@ rewrite_in_place (const char *target, const char *data, size_t size)
 safe_output *
 safe_output_open (const char *name)
 {
+  ensure_handlers ();
   if (strcmp (name, "-") == 0)
     return new_record (name, stdout, nullptr, nullptr);
 
@@ -309,7 +310,6 @@ safe_output_open (const char *name)
                                                 : target.substr (slash + 1);
   char *temp_name = xasprintf ("%s/.%s.XXXXXX", dir.c_str (), base.c_str ());
 
-  ensure_handlers ();
   block_fatal_signals ();
   int fd = mkostemp (temp_name, O_CLOEXEC);
   int saved = errno;
