@@ -380,7 +380,7 @@ read_dispatch (lisp_reader *r, sexp_object *obj, flag_context, unsigned *flags)
       return dispatch_object;
     case '(': case '[':
       r->in.ungetc (c);
-      skip_object (r, *flags);
+      skip_bracketed_object (r, *flags);
       return dispatch_object;
     case 'B': case 'b': case 'D': case 'd': case 'E': case 'e':
     case 'I': case 'i': case 'O': case 'o': case 'X': case 'x':

@@ -230,6 +230,14 @@ skip_object (lisp_reader *r, unsigned flags)
 }
 
 void
+skip_bracketed_object (lisp_reader *r, unsigned flags)
+{
+  sexp_object obj;
+  read_object (r, &obj, null_context, flags & ~read_first_in_list);
+  discard_object (r, &obj);
+}
+
+void
 skip_vector (lisp_reader *r, unsigned flags)
 {
   arglist_nesting_scope nesting (r->logical_file_name, r->in.line);

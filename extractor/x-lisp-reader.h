@@ -161,6 +161,10 @@ struct lisp_reader
 void read_object (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags);
 /* Reads the next object one level deeper and discards it.  */
 void skip_object (lisp_reader *r, unsigned flags);
+/* Reads and discards the list, vector or string whose opening bracket
+   or quote was just put back: only the list or vector itself goes one
+   level deeper.  */
+void skip_bracketed_object (lisp_reader *r, unsigned flags);
 /* Reads a vector's objects one level deeper and discards them, up to its
    closing bracket (or what the dialect takes for one) or end of input.  */
 void skip_vector (lisp_reader *r, unsigned flags);

@@ -314,7 +314,7 @@ read_dispatch (lisp_reader *r, sexp_object *obj, flag_context, unsigned *flags)
       return dispatch_object;
     case '(': case '"':
       r->in.ungetc (c);
-      skip_object (r, *flags);
+      skip_bracketed_object (r, *flags);
       return dispatch_object;
     case '*':
     case 'B': case 'b': case 'O': case 'o': case 'R': case 'r': case 'X': case 'x':

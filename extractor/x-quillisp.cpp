@@ -399,7 +399,7 @@ read_dispatch (lisp_reader *r, sexp_object *obj, flag_context, unsigned *flags)
       return dispatch_object;
     case '(': case '[':
       r->in.ungetc (c);
-      skip_object (r, *flags);
+      skip_bracketed_object (r, *flags);
       return dispatch_object;
     case '&':
       /* A bool-vector: its length, then its string.  */
@@ -407,7 +407,7 @@ read_dispatch (lisp_reader *r, sexp_object *obj, flag_context, unsigned *flags)
       c = r->in.getc ();
       r->in.ungetc (c);
       if (c == '"')
-        skip_object (r, *flags);
+        skip_bracketed_object (r, *flags);
       return dispatch_object;
     case '*':
       do

@@ -410,7 +410,7 @@ read_dispatch (lisp_reader *r, sexp_object *obj, flag_context, unsigned *flags)
       return dispatch_object;
     case '(':
       r->in.ungetc (c);
-      skip_object (r, *flags);
+      skip_bracketed_object (r, *flags);
       return dispatch_object;
     case '*':
       read_token (r, c);
@@ -432,7 +432,7 @@ read_dispatch (lisp_reader *r, sexp_object *obj, flag_context, unsigned *flags)
           int c2 = r->in.getc ();
           r->in.ungetc (c2);
           if (c2 == '(')
-            skip_object (r, *flags);
+            skip_bracketed_object (r, *flags);
         }
       return dispatch_object;
     case 'F': case 'f': case 'T': case 't':
