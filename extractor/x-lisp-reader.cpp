@@ -178,14 +178,16 @@ read_list (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags)
 
   if (parser != nullptr)
     {
+      /* The call's arguments: the elements after the name.  */
+      int nargs = argnum - 1;
       const callshape *shape = nullptr;
       if (!marked.empty ())
         {
-          int choice = arglist_parser_choose (parser, argnum, nullptr);
+          int choice = arglist_parser_choose (parser, nargs, nullptr);
           if (choice >= 0)
             shape = &shapes->shapes[choice];
         }
-      arglist_parser_done (parser, argnum);
+      arglist_parser_done (parser, nargs);
       for (marked_argument &m : marked)
         {
           bool taken = shape != nullptr
@@ -523,7 +525,7 @@ add_prefixed_keyword_spec (hash_table *table, bool *default_keywords, const char
       if (name < end && *name == ':')
         name++;
     }
-  if (memchr (name, ':', end - name) == nullptr)
+  if (name < end && memchr (name, ':', end - name) == nullptr)
     {
       std::string key (name, end);
       if (upcase)

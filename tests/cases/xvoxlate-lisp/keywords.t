@@ -119,3 +119,14 @@ $ xvoxlate --omit-header --flag=log-message:1:lisp-format -a -o - a.lisp
 > #: a.lisp:2
 > msgid "loose"
 > msgstr ""
+
+=== a total argument count counts the elements after the name
+file a.lisp <<EOF
+(f "one")
+(f "two" "args")
+(f "three" "args" "here")
+EOF
+$ xvoxlate --omit-header --keyword=f:1,2t -o - a.lisp | sed -n 's/^msgid //p'
+> "two"
+$ xvoxlate --omit-header --keyword=f:1,1t -o - a.lisp | sed -n 's/^msgid //p'
+> "one"
