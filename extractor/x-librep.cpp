@@ -41,18 +41,18 @@ struct action_table
       actions[c] = act_token;
     for (int c : { '\t', '\f', '\r', ' ' })
       actions[c] = act_skip;
-    actions['\n'] = act_newline;
-    actions['"'] = act_string;
-    actions['\''] = act_quote;
-    actions['`'] = act_quote;
-    actions[','] = act_comma;
-    actions['('] = act_open_paren;
-    actions[')'] = act_close_paren;
-    actions['['] = act_open_vector;
-    actions[']'] = act_close_bracket;
-    actions['?'] = act_char_literal;
-    actions[';'] = act_line_comment;
-    actions['#'] = act_hash;
+    actions[(unsigned char) '\n'] = act_newline;
+    actions[(unsigned char) '"'] = act_string;
+    actions[(unsigned char) '\''] = act_quote;
+    actions[(unsigned char) '`'] = act_quote;
+    actions[(unsigned char) ','] = act_comma;
+    actions[(unsigned char) '('] = act_open_paren;
+    actions[(unsigned char) ')'] = act_close_paren;
+    actions[(unsigned char) '['] = act_open_vector;
+    actions[(unsigned char) ']'] = act_close_bracket;
+    actions[(unsigned char) '?'] = act_char_literal;
+    actions[(unsigned char) ';'] = act_line_comment;
+    actions[(unsigned char) '#'] = act_hash;
   }
 };
 

@@ -75,20 +75,20 @@ struct readtable
       }
     for (int c = 0; c < 32; c++)
       syntax[c] = syntax_illegal;
-    syntax['\b'] = syntax_constituent;
+    syntax[(unsigned char) '\b'] = syntax_constituent;
     for (int c : { '\t', '\n', '\f', '\r', ' ' })
       syntax[c] = syntax_whitespace;
-    syntax['\\'] = syntax_single_escape;
-    syntax['|'] = syntax_multiple_escape;
+    syntax[(unsigned char) '\\'] = syntax_single_escape;
+    syntax[(unsigned char) '|'] = syntax_multiple_escape;
     for (int c : { '"', '\'', '(', ')', ',', ';', '`' })
       syntax[c] = syntax_terminating_macro;
-    syntax['#'] = syntax_nonterminating_macro;
+    syntax[(unsigned char) '#'] = syntax_nonterminating_macro;
 
-    attributes[':'] = a_package_marker;
-    attributes['/'] = a_ratio_marker;
-    attributes['.'] = a_dot;
-    attributes['+'] = attributes['-'] = a_sign;
-    attributes['^'] = attributes['_'] = a_extension;
+    attributes[(unsigned char) ':'] = a_package_marker;
+    attributes[(unsigned char) '/'] = a_ratio_marker;
+    attributes[(unsigned char) '.'] = a_dot;
+    attributes[(unsigned char) '+'] = attributes[(unsigned char) '-'] = a_sign;
+    attributes[(unsigned char) '^'] = attributes[(unsigned char) '_'] = a_extension;
     for (int c = '0'; c <= '9'; c++)
       attributes[c] = a_digit;
     for (int c = 'A'; c <= 'Z'; c++)
@@ -109,14 +109,14 @@ struct readtable
           actions[c] = act_token;
           break;
         }
-    actions['"'] = act_string;
-    actions['\''] = act_quote;
-    actions['`'] = act_quote;
-    actions[','] = act_comma;
-    actions['('] = act_open_paren;
-    actions[')'] = act_close_paren;
-    actions[';'] = act_line_comment;
-    actions['#'] = act_hash;
+    actions[(unsigned char) '"'] = act_string;
+    actions[(unsigned char) '\''] = act_quote;
+    actions[(unsigned char) '`'] = act_quote;
+    actions[(unsigned char) ','] = act_comma;
+    actions[(unsigned char) '('] = act_open_paren;
+    actions[(unsigned char) ')'] = act_close_paren;
+    actions[(unsigned char) ';'] = act_line_comment;
+    actions[(unsigned char) '#'] = act_hash;
   }
 };
 

@@ -41,18 +41,18 @@ struct action_table
   {
     for (int c = 0; c < 256; c++)
       actions[c] = c <= ' ' ? act_skip : act_token;
-    actions['\n'] = act_newline;
-    actions['"'] = act_string;
-    actions['\''] = act_quote;
-    actions['`'] = act_backquote;
-    actions[','] = act_comma;
-    actions['('] = act_open_paren;
-    actions[')'] = act_close_paren;
-    actions['['] = act_open_vector;
-    actions[']'] = act_close_bracket;
-    actions['?'] = act_char_literal;
-    actions[';'] = act_line_comment;
-    actions['#'] = act_hash;
+    actions[(unsigned char) '\n'] = act_newline;
+    actions[(unsigned char) '"'] = act_string;
+    actions[(unsigned char) '\''] = act_quote;
+    actions[(unsigned char) '`'] = act_backquote;
+    actions[(unsigned char) ','] = act_comma;
+    actions[(unsigned char) '('] = act_open_paren;
+    actions[(unsigned char) ')'] = act_close_paren;
+    actions[(unsigned char) '['] = act_open_vector;
+    actions[(unsigned char) ']'] = act_close_bracket;
+    actions[(unsigned char) '?'] = act_char_literal;
+    actions[(unsigned char) ';'] = act_line_comment;
+    actions[(unsigned char) '#'] = act_hash;
   }
 };
 
