@@ -19,6 +19,7 @@
 #include "support/c-ctype.h"
 #include "support/xalloc.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -475,7 +476,9 @@ extract_parenthesized (awk_scanner &s, flag_context outer_context,
           return false;
 
         case token_type_comma:
-          arg++;
+          /* Past INT_MAX arguments every further one counts as the last.  */
+          if (arg < INT_MAX)
+            arg++;
           inner_context =
             inherited_context (outer_context, flag_context_list_iterator_advance (&context_iter));
           next_context_iter = passthrough_context_list_iterator;

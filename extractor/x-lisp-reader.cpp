@@ -9,6 +9,7 @@
 #include "support/c-ctype.h"
 #include "support/xalloc.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -173,7 +174,10 @@ read_list (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags)
         }
       else
         discard_object (r, &element);
-      argnum++;
+      /* Past INT_MAX elements (a list of gigabytes) every further element
+         counts as the last one.  */
+      if (argnum < INT_MAX)
+        argnum++;
     }
 
   if (parser != nullptr)
