@@ -135,7 +135,7 @@ line") }
 EOF
 $ xvoxlate --omit-header -o - a.awk
 2> a.awk:2: warning: unterminated string
-2> a.awk:6: warning: string truncated at a NUL byte
+2> a.awk:6: warning: string holds a NUL byte; its text is cut there
 2> a.awk:7: warning: unterminated regular expression
 > #: a.awk:1
 > msgid ""

@@ -32,9 +32,9 @@ file -e a.jl <<EOF
 (_ "raw\0rest")
 EOF
 $ xvoxlate --omit-header -o - a.jl
-2> a.jl:1: warning: string truncated at a NUL byte
-2> a.jl:2: warning: string truncated at a NUL byte
-2> a.jl:3: warning: string truncated at a NUL byte
+2> a.jl:1: warning: string holds a NUL byte; its text is cut there
+2> a.jl:2: warning: string holds a NUL byte; its text is cut there
+2> a.jl:3: warning: string holds a NUL byte; its text is cut there
 > #: a.jl:1
 > msgid "octal"
 > msgstr ""

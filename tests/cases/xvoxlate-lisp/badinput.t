@@ -59,7 +59,7 @@ file -e a.lisp <<EOF
 (voxlate \0 "argument 2")
 EOF
 $ xvoxlate --omit-header -o - a.lisp
-2> a.lisp:1: warning: string truncated at a NUL byte
+2> a.lisp:1: warning: string holds a NUL byte; its text is cut there
 > #: a.lisp:1
 > msgid "cut"
 > msgstr ""

@@ -29,10 +29,10 @@ file a.ql <<EOF
 (_ "C-@\C-@rest")
 EOF
 $ xvoxlate --omit-header -o - a.ql
-2> a.ql:1: warning: string truncated at a NUL byte
-2> a.ql:3: warning: string truncated at a NUL byte
-2> a.ql:4: warning: string truncated at a NUL byte
-2> a.ql:5: warning: string truncated at a NUL byte
+2> a.ql:1: warning: string holds a NUL byte; its text is cut there
+2> a.ql:3: warning: string holds a NUL byte; its text is cut there
+2> a.ql:4: warning: string holds a NUL byte; its text is cut there
+2> a.ql:5: warning: string holds a NUL byte; its text is cut there
 > #: a.ql:1
 > msgid "octal"
 > msgstr ""

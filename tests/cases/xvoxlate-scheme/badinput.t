@@ -21,7 +21,7 @@ file -e e.scm <<EOF
 (voxlate _\0"after nul")\0(voxlate "raw\0nul")
 EOF
 $ xvoxlate --omit-header -o - a.scm b.scm c.scm d.scm e.scm
-2> e.scm:1: warning: string truncated at a NUL byte
+2> e.scm:1: warning: string holds a NUL byte; its text is cut there
 > #: a.scm:1
 > msgid "first"
 > msgstr ""

@@ -69,7 +69,7 @@ joined")
 (voxlate "before\0after")
 EOF
 $ xvoxlate --omit-header -o - a.scm
-2> a.scm:3: warning: string truncated at a NUL byte
+2> a.scm:3: warning: string holds a NUL byte; its text is cut there
 > #: a.scm:1
 > msgid "tab\tbell\a quote\" back\\ qq endjoined"
 > msgstr ""

@@ -104,7 +104,7 @@ file -e c.st <<EOF
 NLS ? 'cut\0here'.
 EOF
 $ xvoxlate --omit-header -o - a.st b.st c.st
-2> c.st:1: warning: string truncated at a NUL byte
+2> c.st:1: warning: string holds a NUL byte; its text is cut there
 > #: a.st:1
 > msgid ""
 > "open string\n"
