@@ -17,6 +17,7 @@
 #include "extractor/xv-message.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/c-ctype.h"
+#include "support/nls.h"
 #include "support/xalloc.h"
 
 #include <climits>
@@ -145,7 +146,7 @@ phase7_getc (awk_scanner &s)
       if (c == '\n' || c == EOF)
         {
           s.in.ungetc (c);
-          scanner_place_warning ("%s:%zu: warning: unterminated string", s.logical_file_name,
+          scanner_place_warning (N_("%s:%zu: warning: unterminated string"), s.logical_file_name,
                                  s.in.line);
           return string_end;
         }
@@ -158,7 +159,7 @@ phase7_getc (awk_scanner &s)
         case '\n':
           continue;             /* a continuation line */
         case EOF:
-          scanner_place_warning ("%s:%zu: warning: unterminated string", s.logical_file_name,
+          scanner_place_warning (N_("%s:%zu: warning: unterminated string"), s.logical_file_name,
                                  s.in.line);
           return string_end;
         case 'a': return '\a';
@@ -239,7 +240,7 @@ skip_regexp (awk_scanner &s)
       if (c == '\n' || c == EOF)
         {
           s.in.ungetc (c);
-          scanner_place_warning ("%s:%zu: warning: unterminated regular expression",
+          scanner_place_warning (N_("%s:%zu: warning: unterminated regular expression"),
                                  s.logical_file_name, s.in.line);
           return;
         }

@@ -85,5 +85,6 @@ scanner_place_warning (const char *format, const char *file_name, size_t line)
 void
 warn_string_cut_at_nul (const char *file_name, size_t line)
 {
-  scanner_place_warning ("%s:%zu: warning: string holds a NUL byte; its text is cut there", file_name, line);
+  scanner_place_warning (N_("%s:%zu: warning: string holds a NUL byte; its text is cut there"),
+                         file_name, line);
 }
