@@ -38,6 +38,7 @@ bench: build
 	$(BUILD)/bench/bench_voxupdate $(CORPUS)
 	$(BUILD)/bench/bench_x_xml
 	$(BUILD)/bench/bench_x_python
+	$(BUILD)/bench/bench_x_lisp
 
 install: build
 	cmake --install $(BUILD)

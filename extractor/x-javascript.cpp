@@ -418,6 +418,19 @@ read_escape ()
     }
 }
 
+/* The line of the first NUL character read in the current literal, 0 for
+   none.  */
+size_t nul_line;
+
+/* A NUL character cuts the text of a literal, as the text is a C string.  */
+void
+warn_if_cut_at_nul ()
+{
+  if (nul_line != 0)
+    scanner_warning (N_("%s:%zu: warning: string literal holds a NUL byte; its text is cut there"),
+                     nul_line);
+}
+
 /* One character of a string literal delimited by QUOTE.  */
 int
 phase7_getuc (int quote)
@@ -436,7 +449,11 @@ phase7_getuc (int quote)
           return P7_END;
         }
       if (c != '\\')
-        return unicode (c);
+        {
+          if (c == '\0' && nul_line == 0)
+            nul_line = line_number;
+          return unicode (c);
+        }
       int result = read_escape ();
       if (result != ESCAPE_CONTINUATION)
         return result;
@@ -518,6 +535,7 @@ literal_text literal;
 void
 set_string_token (token *tp)
 {
+  warn_if_cut_at_nul ();
   tp->kind = jt_string;
   tp->string = literal_text_finish (&literal, &tp->length);
   tp->capacity = tp->length + 1;
@@ -525,8 +543,8 @@ set_string_token (token *tp)
 }
 
 /* Takes the plain characters that stand in the input block up to one of
-   STOPS (besides backslash, line end and non-ASCII) into the text, when
-   KEEP.  */
+   STOPS (besides backslash, line end, NUL and non-ASCII) into the text,
+   when KEEP.  */
 HOT void
 take_plain_run (const char *stops, bool keep)
 {
@@ -535,7 +553,7 @@ take_plain_run (const char *stops, bool keep)
       const unsigned char *start = input_pos;
       const unsigned char *p = start;
       while (p < input_end && *p < 0x80 && *p != '\\' && *p != '\n' && *p != '\r'
-             && strchr (stops, *p) == nullptr)
+             && *p != '\0' && strchr (stops, *p) == nullptr)
         p++;
       if (keep && p > start)
         literal_text_append_ascii (&literal, start, p - start);
@@ -549,6 +567,7 @@ read_string_literal (token *tp, int quote)
 {
   lexical_context = lexctx_string;
   literal_text_start (&literal, logical_file_name, line_number);
+  nul_line = 0;
   const char *stops = quote == '"' ? "\"" : "'";
   for (;;)
     {
@@ -575,6 +594,7 @@ read_template_part (token *tp, bool whole)
                 || last_token_type == jt_rbracket;
   bool keep = whole && !tagged;
   literal_text_start (&literal, logical_file_name, line_number);
+  nul_line = 0;
   bool substitution = false;
   for (;;)
     {
@@ -610,6 +630,8 @@ read_template_part (token *tp, bool whole)
             break;
           c -= 0x100;
         }
+      else if (c == '\0' && nul_line == 0)
+        nul_line = line_number;
       if (keep)
         {
           literal_text_append_unicode (&literal, c);

@@ -446,6 +446,18 @@ unicode (int uc)
 /* Set by phase7_getuc: the result came from an escape sequence (an
    escaped "{" opens no replacement field).  */
 bool phase7_escaped;
+/* The line of the first NUL character that phase7_getuc read in the
+   current literal, 0 for none.  */
+size_t nul_line;
+
+/* A NUL character cuts the text of a literal, as the text is a C string.  */
+void
+warn_if_cut_at_nul ()
+{
+  if (nul_line != 0)
+    scanner_warning (N_("%s:%zu: warning: string literal holds a NUL byte; its text is cut there"),
+                     nul_line);
+}
 
 inline int
 hex_value (int c)
@@ -660,6 +672,8 @@ phase7_getuc (int quote, bool triple, bool interpret_ansic, bool interpret_unico
 
       if (c != '\\')
         {
+          if (c == '\0' && nul_line == 0)
+            nul_line = line_number;
           *backslashes = 0;
           return unicode (c);
         }
@@ -1008,6 +1022,7 @@ read_string_literal (token *tp, int quote, int prefix)
       bool interpret_ansic = !raw;
       bool interpret_unicode = !raw || (prefix & prefix_unicode) != 0;
       literal_text_start (&literal, logical_file_name, line_number);
+      nul_line = 0;
       unsigned int backslashes = 0;
       for (;;)
         {
@@ -1019,7 +1034,7 @@ read_string_literal (token *tp, int quote, int prefix)
               const unsigned char *start = input_pos;
               const unsigned char *p = start;
               while (p < input_end && *p < 0x80 && *p != quote && *p != '\\' && *p != '\n'
-                     && *p != '\r')
+                     && *p != '\r' && *p != '\0')
                 p++;
               if (p > start)
                 {
@@ -1037,6 +1052,7 @@ read_string_literal (token *tp, int quote, int prefix)
           else
             literal_text_append_unicode (&literal, c - 0x100);
         }
+      warn_if_cut_at_nul ();
       tp->string = literal_text_finish (&literal, &tp->length);
       tp->capacity = tp->length + 1;
       tp->comment = add_reference (savable_comment);

@@ -16,14 +16,20 @@
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
+#include "extractor/x-awk.h"
 #include "extractor/x-c.h"
 #include "extractor/x-desktop.h"
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
 #include "extractor/x-javascript.h"
+#include "extractor/x-librep.h"
+#include "extractor/x-lisp.h"
 #include "extractor/x-po.h"
 #include "extractor/x-python.h"
+#include "extractor/x-quillisp.h"
 #include "extractor/x-rst.h"
+#include "extractor/x-scheme.h"
+#include "extractor/x-smalltalk.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -89,6 +95,11 @@ void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
   x_python_keyword,
+  x_lisp_keyword,
+  x_quillisp_keyword,
+  x_librep_keyword,
+  x_scheme_keyword,
+  x_awk_keyword,
   x_glade_keyword,
   x_javascript_keyword,
   x_desktop_keyword,
@@ -96,6 +107,11 @@ void (*const keyword_hooks[]) (const char *) = {
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
   x_python_extract_all,
+  x_lisp_extract_all,
+  x_quillisp_extract_all,
+  x_librep_extract_all,
+  x_scheme_extract_all,
+  x_awk_extract_all,
   x_glade_extract_all,
   x_javascript_extract_all,
 };
@@ -104,6 +120,11 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_objc,
   init_flag_table_korv_internal,
   init_flag_table_python,
+  init_flag_table_lisp,
+  init_flag_table_quillisp,
+  init_flag_table_librep,
+  init_flag_table_scheme,
+  init_flag_table_awk,
   init_flag_table_javascript,
 };
 
@@ -117,15 +138,15 @@ const language_entry language_table[] = {
   { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
   { "Python", extract_python, &flag_table_python, format_python, format_python_brace,
     nullptr },
-  { "Lisp", extract_unavailable, &flag_table_lisp, format_lisp, -1, nullptr },
-  { "QuillaLisp", extract_unavailable, &flag_table_quillisp, format_quillisp, -1, nullptr },
-  { "librep", extract_unavailable, &flag_table_librep, format_librep, -1, nullptr },
-  { "Scheme", extract_unavailable, &flag_table_scheme, format_scheme, -1, nullptr },
-  { "Smalltalk", extract_unavailable, nullptr, format_smalltalk, -1, nullptr },
+  { "Lisp", extract_lisp, &flag_table_lisp, format_lisp, -1, nullptr },
+  { "QuillaLisp", extract_quillisp, &flag_table_quillisp, format_quillisp, -1, nullptr },
+  { "librep", extract_librep, &flag_table_librep, format_librep, -1, nullptr },
+  { "Scheme", extract_scheme, &flag_table_scheme, format_scheme, -1, nullptr },
+  { "Smalltalk", extract_smalltalk, nullptr, format_smalltalk, -1, nullptr },
   { "Java", extract_unavailable, &flag_table_java, format_java, -1, nullptr },
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
   { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
-  { "awk", extract_unavailable, &flag_table_awk, format_awk, -1, nullptr },
+  { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },

@@ -29,13 +29,14 @@ $ xvoxlate --omit-header -o - a.js b.js c.js d.js
 > msgid "u12"
 > msgstr ""
 
-=== NUL bytes end a text; code and comments around them are read on
+=== a raw NUL byte cuts the text of a literal there, with a warning; code and comments around it are read on
 file -e nul.js <<EOF
 _("a\x00b");
 // c\x00d
 x\x00 = 1; _("after");
 EOF
 $ xvoxlate -c --omit-header -o - nul.js
+2> nul.js:1: warning: string literal holds a NUL byte; its text is cut there
 > #: nul.js:1
 > msgid "a"
 > msgstr ""

@@ -66,7 +66,7 @@ $ xvoxlate --omit-header -o - a.py b.py c.py d.py
 > msgid "\\N{LATIN"
 > msgstr ""
 
-=== NUL bytes end a text; code and comments around them are read on
+=== a raw NUL byte cuts the text of a literal there, with a warning; code and comments around it are read on
 file -e nul.py <<EOF
 _("a\x00b")
 # c\x00d
@@ -74,6 +74,7 @@ x\x00 = 1; _("after")
 _(\x00"arg")
 EOF
 $ xvoxlate -c --omit-header -o - nul.py
+2> nul.py:1: warning: string literal holds a NUL byte; its text is cut there
 > #: nul.py:1
 > msgid "a"
 > msgstr ""
