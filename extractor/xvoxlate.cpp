@@ -19,6 +19,7 @@
 #include "extractor/x-c.h"
 #include "extractor/x-po.h"
 #include "extractor/x-rst.h"
+#include "extractor/x-vala.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -83,14 +84,17 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_vala_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_vala_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_vala,
 };
 
 const language_entry language_table[] = {
@@ -122,7 +126,7 @@ const language_entry language_table[] = {
   { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
   { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
     nullptr },
-  { "Vala", extract_unavailable, &flag_table_vala, format_c, -1, &literalstring_c },
+  { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
   { "gsettings", extract_unavailable, nullptr, -1, -1, nullptr },
   { "Desktop", extract_unavailable, nullptr, -1, -1, nullptr },
 };
