@@ -17,9 +17,12 @@
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
 #include "extractor/x-c.h"
+#include "extractor/x-lua.h"
+#include "extractor/x-php.h"
 #include "extractor/x-po.h"
 #include "extractor/x-rst.h"
 #include "extractor/x-vala.h"
+#include "extractor/x-ycp.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -84,16 +87,23 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_php_keyword,
+  x_lua_keyword,
   x_vala_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_php_extract_all,
+  x_lua_extract_all,
   x_vala_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_ycp,
+  init_flag_table_php,
+  init_flag_table_lua,
   init_flag_table_vala,
 };
 
@@ -116,14 +126,14 @@ const language_entry language_table[] = {
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
   { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_unavailable, &flag_table_awk, format_awk, -1, nullptr },
-  { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
+  { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
-  { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
+  { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
   { "glade", extract_unavailable, nullptr, -1, -1, nullptr },
-  { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
+  { "Lua", extract_lua, &flag_table_lua, format_lua, -1, nullptr },
   { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
     nullptr },
   { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
