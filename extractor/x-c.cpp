@@ -549,47 +549,17 @@ struct c_pp_token
 };
 
 /* Names are short and live only until the argument walk has looked them
-   up, so they come from a free list of small blocks rather than from
-   malloc; longer ones are allocated as usual.  */
-enum { name_block_size = 64 };
-union name_block
-{
-  name_block *next;
-  char text[name_block_size];
-};
-name_block *free_name_blocks;
-
-char *
+   up: they come from the scanners' pool of small blocks.  */
+inline char *
 name_alloc (const char *text, size_t len)
 {
-  char *s;
-  if (len < name_block_size)
-    {
-      name_block *b = free_name_blocks;
-      if (b != nullptr)
-        free_name_blocks = b->next;
-      else
-        b = XNMALLOC<name_block> (1);
-      s = b->text;
-    }
-  else
-    s = XNMALLOC<char> (len + 1);
-  memcpy (s, text, len);
-  s[len] = '\0';
-  return s;
+  return scanner_name_alloc (text, len);
 }
 
-void
+inline void
 name_free (char *s)
 {
-  if (strlen (s) < name_block_size)
-    {
-      name_block *b = reinterpret_cast<name_block *> (s);
-      b->next = free_name_blocks;
-      free_name_blocks = b;
-    }
-  else
-    free (s);
+  scanner_name_free (s);
 }
 
 void

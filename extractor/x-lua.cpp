@@ -274,8 +274,10 @@ struct lua_token
 void
 free_token (lua_token *tp)
 {
-  if (tp->kind == lt_string || tp->kind == lt_symbol)
+  if (tp->kind == lt_string)
     free (tp->string);
+  else if (tp->kind == lt_symbol)
+    scanner_name_free (tp->string);
   if (tp->kind == lt_string)
     drop_reference (tp->comment);
 }
@@ -491,7 +493,7 @@ classify (int c, lua_token *tp)
         return lt_operator;
       if (token_buffer_equals (&text, "and") || token_buffer_equals (&text, "or"))
         return lt_equality;
-      tp->string = token_buffer_string (&text);
+      tp->string = scanner_name_alloc (text.chars, text.length);
       return lt_symbol;
     }
   if (c_isdigit (c))
@@ -604,6 +606,14 @@ phase3_get (lua_token *tp)
         case ' ':
         case '\t':
         case '\f':
+          if (direct_reading ())
+            {
+              int d;
+              do
+                d = input.getc ();
+              while (d == ' ' || d == '\t' || d == '\f');
+              input.ungetc (d);
+            }
           continue;
         case '\n':
           /* A comment stays available to the strings of the line on which
@@ -734,11 +744,14 @@ phase5_get (lua_token *tp)
           phase4_unget (&dot);
           return;
         }
-      size_t len = strlen (tp->string);
-      size_t more = strlen (name.string);
-      tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 2)));
-      tp->string[len] = '.';
-      memcpy (tp->string + len + 1, name.string, more + 1);
+      token_buffer_reset (&text);
+      for (const char *p = tp->string; *p != '\0'; p++)
+        text_add (*p);
+      text_add ('.');
+      for (const char *p = name.string; *p != '\0'; p++)
+        text_add (*p);
+      scanner_name_free (tp->string);
+      tp->string = scanner_name_alloc (text.chars, text.length);
       free_token (&name);
     }
 }

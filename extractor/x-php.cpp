@@ -333,8 +333,10 @@ struct php_token
 void
 free_token (php_token *tp)
 {
-  if (tp->kind == pt_string || tp->kind == pt_symbol)
+  if (tp->kind == pt_string)
     free (tp->string);
+  else if (tp->kind == pt_symbol)
+    scanner_name_free (tp->string);
   if (tp->kind == pt_string)
     drop_reference (tp->comment);
 }
@@ -604,7 +606,7 @@ classify (int c, php_token *tp)
           text_add (c);
         }
       phase1_ungetc (c);
-      tp->string = token_buffer_string (&text);
+      tp->string = scanner_name_alloc (text.chars, text.length);
       return pt_symbol;
     }
   switch (c)
@@ -706,6 +708,14 @@ phase4_get (php_token *tp)
         case ' ':
         case '\t':
         case '\r':
+          if (direct_reading ())
+            {
+              int d;
+              do
+                d = input.getc ();
+              while (d == ' ' || d == '\t' || d == '\r');
+              input.ungetc (d);
+            }
           continue;
         case '\n':
           /* A comment stays available to the strings of the line on which

@@ -179,8 +179,10 @@ struct vala_token
 void
 free_token (vala_token *tp)
 {
-  if (tp->kind == vt_string || tp->kind == vt_symbol)
+  if (tp->kind == vt_string)
     free (tp->string);
+  else if (tp->kind == vt_symbol)
+    scanner_name_free (tp->string);
   if (tp->kind == vt_string)
     drop_reference (tp->comment);
 }
@@ -423,7 +425,7 @@ classify (int c, vala_token *tp)
       read_name (c);
       if (token_buffer_equals (&text, "return"))
         return vt_return;
-      tp->string = token_buffer_string (&text);
+      tp->string = scanner_name_alloc (text.chars, text.length);
       return vt_symbol;
     }
   if (c_isdigit (c))
@@ -442,7 +444,7 @@ classify (int c, vala_token *tp)
             skip_number (c);
             return vt_number;
           }
-        tp->string = xstrdup (".");
+        tp->string = scanner_name_alloc (".", 1);
         return vt_symbol;
       }
     case '"':
@@ -552,6 +554,14 @@ phase3_get (vala_token *tp)
         case ' ':
         case '\t':
         case '\f':
+          if (direct_reading ())
+            {
+              int d;
+              do
+                d = input.getc ();
+              while (d == ' ' || d == '\t' || d == '\f');
+              input.ungetc (d);
+            }
           continue;
         case '\n':
           /* A comment stays available to the strings of the line on which

@@ -238,8 +238,10 @@ struct ycp_token
 void
 free_token (ycp_token *tp)
 {
-  if (tp->kind == yt_string || tp->kind == yt_symbol)
+  if (tp->kind == yt_string)
     free (tp->string);
+  else if (tp->kind == yt_symbol)
+    scanner_name_free (tp->string);
   if (tp->kind == yt_string)
     drop_reference (tp->comment);
 }
@@ -325,7 +327,7 @@ phase5_get (ycp_token *tp)
             }
           phase2_ungetc (c);
           tp->kind = yt_symbol;
-          tp->string = token_buffer_string (&text);
+          tp->string = scanner_name_alloc (text.chars, text.length);
           return;
         }
       tp->kind = yt_other;
@@ -407,7 +409,7 @@ extract_parenthesized (message_list *mlp, flag_context outer,
   char *last_name = nullptr;
 
   auto forget = [&] (const flag_context_iterator &iter) {
-    free (last_name);
+    scanner_name_free (last_name);
     last_name = nullptr;
     next_iter = iter;
   };
@@ -483,7 +485,7 @@ extract_parenthesized (message_list *mlp, flag_context outer,
           continue;
 
         case yt_symbol:
-          free (last_name);
+          scanner_name_free (last_name);
           last_name = token.string;
           state = ys_idle;
           continue;

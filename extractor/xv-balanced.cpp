@@ -103,7 +103,7 @@ struct level
 inline void
 level_reset (level *lv, const flag_context_iterator &iter)
 {
-  free (lv->last_name);
+  scanner_name_free (lv->last_name);
   lv->last_name = nullptr;
   lv->shapes = nullptr;
   lv->next_iter = iter;
@@ -139,7 +139,7 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
       switch (token.kind)
         {
         case wt_symbol:
-          free (lv.last_name);
+          scanner_name_free (lv.last_name);
           lv.last_name = token.string;
           lv.shapes = scanner_keywords_lookup (w->keywords, token.string);
           continue;

@@ -39,7 +39,8 @@ enum walk_token_kind
 struct walk_token
 {
   walk_token_kind kind;
-  /* wt_symbol: the name; wt_string: the text (owned by the token).  */
+  /* wt_symbol: the name (from scanner_name_alloc); wt_string: the text
+     (from malloc); owned by the token.  */
   char *string;
   /* wt_string: a reference to the savable comment, or none.  */
   shared_string_list *comment;

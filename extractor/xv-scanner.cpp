@@ -15,6 +15,20 @@ enum { input_block_size = 1 << 16 };
 
 } // namespace
 
+scanner_name_block *scanner_free_name_blocks;
+
+char *
+scanner_name_alloc_block ()
+{
+  return XNMALLOC<scanner_name_block> (1)->text;
+}
+
+char *
+scanner_name_alloc_long (size_t len)
+{
+  return XNMALLOC<char> (xsum (len, 1));
+}
+
 byte_input::~byte_input ()
 {
   free (block_);
