@@ -835,7 +835,6 @@ extract_lua (FILE *fp, const char *real_filename, const char *logical_filename,
     free_token (&phase4_pushback[--phase4_pushback_length]);
   if (text.chars == nullptr)
     init_token_buffer (&text);
-  savable_comment_reset ();
 
   scanner_keywords_init (&keywords, default_keywords,
                          sizeof default_keywords / sizeof default_keywords[0]);

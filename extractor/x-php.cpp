@@ -869,7 +869,6 @@ extract_php (FILE *fp, const char *real_filename, const char *logical_filename,
       init_token_buffer (&text);
       init_token_buffer (&label);
     }
-  savable_comment_reset ();
 
   scanner_keywords_init (&keywords, default_keywords,
                          sizeof default_keywords / sizeof default_keywords[0]);

@@ -700,7 +700,6 @@ extract_vala (FILE *fp, const char *real_filename, const char *logical_filename,
     free_token (&phase3_pushback[--phase3_pushback_length]);
   if (text.chars == nullptr)
     init_token_buffer (&text);
-  savable_comment_reset ();
 
   scanner_keywords_init (&keywords, default_keywords,
                          sizeof default_keywords / sizeof default_keywords[0]);

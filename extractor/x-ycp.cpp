@@ -532,7 +532,6 @@ extract_ycp (FILE *fp, const char *real_filename, const char *logical_filename,
       init_token_buffer (&text);
       init_token_buffer (&line_comment);
     }
-  savable_comment_reset ();
 
   while (!extract_parenthesized (mlp, null_context, null_context_list_iterator, false))
     ;

@@ -23,6 +23,7 @@
 #include "extractor/x-rst.h"
 #include "extractor/x-vala.h"
 #include "extractor/x-ycp.h"
+#include "extractor/xv-comment.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -553,6 +554,9 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
   current_formatstring_parser2 = ex.formatstring_parser2;
   current_formatstring_parser3 = ex.formatstring_parser3;
   current_literalstring_parser = ex.literalstring_parser;
+  /* A comment at the end of one file does not reach the strings of the
+     next.  */
+  savable_comment_reset ();
 
   ex.func (fp, real_file_name, logical_file_name, ex.flag_table, mdlp);
 
