@@ -57,12 +57,12 @@ struct walk_token
    them.  */
 struct scanner_keywords
 {
-  hash_table table;
-  bool ready;
+  hash_table table = {};
+  bool ready = false;
   bool use_defaults = true;
   /* First bytes of the keywords: most names are told apart from every
      keyword without a hash lookup.  */
-  bool starts[256];
+  bool starts[256] = {};
 };
 
 /* The -k hook: SPEC none drops the defaults; a SPEC with ":" inside its
