@@ -78,6 +78,7 @@ scanner_warning_at (const char *format, const char *file_name, int line)
 void
 scanner_warning_nul_in_string (const char *file_name, int line)
 {
-  scanner_warning_at (N_("%s:%d: warning: a NUL byte ends the string literal; the text after it is lost"),
-                      file_name, line);
+  scanner_warning_at (
+    N_("%s:%d: warning: string literal holds a NUL byte; its text is cut there"), file_name,
+    line);
 }

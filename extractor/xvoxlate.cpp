@@ -17,6 +17,9 @@
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
 #include "extractor/x-c.h"
+#include "extractor/x-desktop.h"
+#include "extractor/x-glade.h"
+#include "extractor/x-gsettings.h"
 #include "extractor/x-lua.h"
 #include "extractor/x-php.h"
 #include "extractor/x-po.h"
@@ -89,12 +92,15 @@ void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
   x_php_keyword,
+  x_glade_keyword,
   x_lua_keyword,
   x_vala_keyword,
+  x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
   x_php_extract_all,
+  x_glade_extract_all,
   x_lua_extract_all,
   x_vala_extract_all,
 };
@@ -133,13 +139,13 @@ const language_entry language_table[] = {
   { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
-  { "glade", extract_unavailable, nullptr, -1, -1, nullptr },
+  { "glade", extract_glade, nullptr, -1, -1, nullptr },
   { "Lua", extract_lua, &flag_table_lua, format_lua, -1, nullptr },
   { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
     nullptr },
   { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
-  { "gsettings", extract_unavailable, nullptr, -1, -1, nullptr },
-  { "Desktop", extract_unavailable, nullptr, -1, -1, nullptr },
+  { "gsettings", extract_gsettings, nullptr, -1, -1, nullptr },
+  { "Desktop", extract_desktop, nullptr, -1, -1, nullptr },
 };
 
 const extension_entry extension_table[] = {

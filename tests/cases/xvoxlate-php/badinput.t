@@ -9,8 +9,8 @@ _("c\x00d" . "e");
 _("f");
 EOF
 $ xvoxlate --omit-header -o - n.php
-2> n.php:2: warning: a NUL byte ends the string literal; the text after it is lost
-2> n.php:3: warning: a NUL byte ends the string literal; the text after it is lost
+2> n.php:2: warning: string literal holds a NUL byte; its text is cut there
+2> n.php:3: warning: string literal holds a NUL byte; its text is cut there
 > #: n.php:2
 > msgid "a"
 > msgstr ""

@@ -54,7 +54,7 @@ f ("c\x00d");
 _("e");
 EOF
 $ xvoxlate --omit-header -o - n.vala
-2> n.vala:1: warning: a NUL byte ends the string literal; the text after it is lost
+2> n.vala:1: warning: string literal holds a NUL byte; its text is cut there
 > #: n.vala:1
 > msgid "a"
 > msgstr ""

@@ -32,7 +32,7 @@ x = "c\x00d";
 _("e");
 EOF
 $ xvoxlate --omit-header -o - n.ycp
-2> n.ycp:1: warning: a NUL byte ends the string literal; the text after it is lost
+2> n.ycp:1: warning: string literal holds a NUL byte; its text is cut there
 > #: n.ycp:1
 > msgid "a"
 > msgstr ""

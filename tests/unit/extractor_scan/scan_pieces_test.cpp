@@ -314,7 +314,7 @@ TEST_F (WalkTest, ANulCutStringWarnsOnlyWhereACallTakesIt)
   testing::internal::CaptureStderr ();
   run ({ "x", "'a'!", "g", "(", "'b'!", ")", "g", "(", "'c'", ",", "'d'!", ")" });
   EXPECT_EQ (testing::internal::GetCapturedStderr (),
-             "t.src:5: warning: a NUL byte ends the string literal; the text after it is lost\n");
+             "t.src:5: warning: string literal holds a NUL byte; its text is cut there\n");
 }
 
 } // namespace
