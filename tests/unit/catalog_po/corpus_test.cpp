@@ -6,6 +6,8 @@
 #include "catalog/write-catalog.h"
 #include "test-util.h"
 
+#include "tests/unit/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ static std::vector<std::string>
 catalogs_in (const std::string &subdir)
 {
   std::vector<std::string> files;
-  for (const auto &entry : fs::directory_iterator (std::string (VOX_CORPUS_DIR) + "/" + subdir))
+  for (const auto &entry : fs::directory_iterator (corpus_dir () + "/" + subdir))
     {
       std::string ext = entry.path ().extension ().string ();
       if (ext == ".po" || ext == ".pot")
@@ -38,6 +40,7 @@ write_to_string (msgdomain_list *mdlp)
 
 TEST (CorpusTest, RealCatalogsRoundTripByteIdentical)
 {
+  REQUIRE_CORPUS ();
   std::vector<std::string> files = catalogs_in ("real");
   ASSERT_GE (files.size (), 10u);
   for (const std::string &file : files)
@@ -66,6 +69,7 @@ TEST (CorpusTest, RealCatalogsRoundTripByteIdentical)
 
 TEST (CorpusTest, OtherWritersCatalogsReadCleanlyAndWriteStably)
 {
+  REQUIRE_CORPUS ();
   std::vector<std::string> files = catalogs_in ("po");
   ASSERT_GE (files.size (), 10u);
   for (const std::string &file : files)
@@ -84,7 +88,7 @@ TEST (CorpusTest, OtherWritersCatalogsReadCleanlyAndWriteStably)
     }
 }
 
-TEST (CorpusTest, TenMegabyteStringOnOneLine)
+TEST (LongStrings, TenMegabyteStringOnOneLine)
 {
   std::string big (10 * 1024 * 1024, 'x');
   for (size_t i = 0; i < big.size (); i += 997)
