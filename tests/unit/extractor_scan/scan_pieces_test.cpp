@@ -298,9 +298,11 @@ TEST_F (WalkTest, ExtractAllTakesEveryString)
 
 TEST_F (WalkTest, FlagsPassFromTheCalledNameToItsArguments)
 {
-  flag_context_list_table_insert (&flags, 1, "printf", "printf" + 6, 1,
+  const char printf_name[] = "printf";
+  const char g_name[] = "g";
+  flag_context_list_table_insert (&flags, 1, printf_name, printf_name + 6, 1,
                                   yes_according_to_context, false);
-  flag_context_list_table_insert (&flags, 1, "g", "g" + 1, 1, undecided, true);
+  flag_context_list_table_insert (&flags, 1, g_name, g_name + 1, 1, undecided, true);
   EXPECT_EQ (run ({ "printf", "(", "g", "(", "'passed'", ")", ")",
                     "puts", "(", "g", "(", "'plain'", ")", ")",
                     "printf", "(", "x", ",", "g", "(", "'second argument'", ")", ")",
