@@ -101,11 +101,23 @@ comment_line_buffer comment_buffer;
 /* Layer 1 as the shared comment readers take it.  */
 struct comment_source
 {
-  static int getc () { return phase1_getc (); }
+  /* A CR LF pair ends a comment line as a newline does.  */
+  static int getc ()
+  {
+    int c = phase1_getc ();
+    if (c == '\r')
+      {
+        int d = phase1_getc ();
+        if (d == '\n')
+          return d;
+        phase1_ungetc (d);
+      }
+    return c;
+  }
   static bool direct () { return direct_reading (); }
   static int direct_getc () { return input.getc (); }
   static void direct_end (int c) { input.ungetc (c); }
-  static bool plain (int c) { return c != EOF && c != '\n'; }
+  static bool plain (int c) { return c != EOF && c != '\n' && c != '\r'; }
 };
 
 int
@@ -554,12 +566,16 @@ phase3_get (vala_token *tp)
         case ' ':
         case '\t':
         case '\f':
+        case '\r':
+          /* A carriage return is a blank, so that CR LF files read like
+             LF files (joined literals, the regular expression after an
+             operator at a line end, the comment rule).  */
           if (direct_reading ())
             {
               int d;
               do
                 d = input.getc ();
-              while (d == ' ' || d == '\t' || d == '\f');
+              while (d == ' ' || d == '\t' || d == '\f' || d == '\r');
               input.ungetc (d);
             }
           continue;

@@ -93,3 +93,26 @@ $ xvoxlate --omit-header -o - -cTRANSLATORS: c.vala | head -n 8
 > #: c.vala:5
 > msgid "Block"
 > msgstr ""
+
+=== CR LF line ends read like LF ones: joined literals, a regular expression after "=", comments
+file -e w.vala <<EOF
+// TRANSLATORS: joined\r
+print (_("one " +\r
+         "two"));\r
+var r =\r
+  /a"b/;\r
+/* block\r
+   two */\r
+print (_("after"));\r
+EOF
+$ xvoxlate --omit-header -c -o - w.vala
+> #. TRANSLATORS: joined
+> #: w.vala:2
+> msgid "one two"
+> msgstr ""
+>
+> #. block
+> #. two
+> #: w.vala:8
+> msgid "after"
+> msgstr ""
