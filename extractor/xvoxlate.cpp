@@ -24,12 +24,17 @@
 #include "extractor/x-javascript.h"
 #include "extractor/x-librep.h"
 #include "extractor/x-lisp.h"
+#include "extractor/x-lua.h"
+#include "extractor/x-php.h"
 #include "extractor/x-po.h"
 #include "extractor/x-python.h"
 #include "extractor/x-quillisp.h"
 #include "extractor/x-rst.h"
 #include "extractor/x-scheme.h"
 #include "extractor/x-smalltalk.h"
+#include "extractor/x-vala.h"
+#include "extractor/x-ycp.h"
+#include "extractor/xv-comment.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -100,8 +105,11 @@ void (*const keyword_hooks[]) (const char *) = {
   x_librep_keyword,
   x_scheme_keyword,
   x_awk_keyword,
+  x_php_keyword,
   x_glade_keyword,
+  x_lua_keyword,
   x_javascript_keyword,
+  x_vala_keyword,
   x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
@@ -112,8 +120,11 @@ void (*const extract_all_hooks[]) () = {
   x_librep_extract_all,
   x_scheme_extract_all,
   x_awk_extract_all,
+  x_php_extract_all,
   x_glade_extract_all,
+  x_lua_extract_all,
   x_javascript_extract_all,
+  x_vala_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
@@ -125,7 +136,11 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_librep,
   init_flag_table_scheme,
   init_flag_table_awk,
+  init_flag_table_ycp,
+  init_flag_table_php,
+  init_flag_table_lua,
   init_flag_table_javascript,
+  init_flag_table_vala,
 };
 
 const language_entry language_table[] = {
@@ -147,17 +162,17 @@ const language_entry language_table[] = {
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
   { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
-  { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
+  { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
-  { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
+  { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
   { "glade", extract_glade, nullptr, -1, -1, nullptr },
-  { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
+  { "Lua", extract_lua, &flag_table_lua, format_lua, -1, nullptr },
   { "JavaScript", extract_javascript, &flag_table_javascript, format_javascript, -1,
     nullptr },
-  { "Vala", extract_unavailable, &flag_table_vala, format_c, -1, &literalstring_c },
+  { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
   { "gsettings", extract_gsettings, nullptr, -1, -1, nullptr },
   { "Desktop", extract_desktop, nullptr, -1, -1, nullptr },
 };
@@ -574,6 +589,9 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
   current_formatstring_parser2 = ex.formatstring_parser2;
   current_formatstring_parser3 = ex.formatstring_parser3;
   current_literalstring_parser = ex.literalstring_parser;
+  /* A comment at the end of one file does not reach the strings of the
+     next.  */
+  savable_comment_reset ();
 
   ex.func (fp, real_file_name, logical_file_name, ex.flag_table, mdlp);
 
