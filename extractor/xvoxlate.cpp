@@ -22,6 +22,8 @@
 #include "extractor/x-gsettings.h"
 #include "extractor/x-po.h"
 #include "extractor/x-rst.h"
+#include "extractor/x-sh.h"
+#include "extractor/x-tcl.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -86,17 +88,23 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_sh_keyword,
+  x_tcl_keyword,
   x_glade_keyword,
   x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_sh_extract_all,
+  x_tcl_extract_all,
   x_glade_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_sh,
+  init_flag_table_tcl,
 };
 
 const language_entry language_table[] = {
@@ -106,7 +114,7 @@ const language_entry language_table[] = {
   { "KORV-source", extract_c, &flag_table_korv_internal, format_korv_internal,
     format_plom_internal, &literalstring_c },
   { "PO", extract_po, nullptr, -1, -1, nullptr },
-  { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
+  { "Shell", extract_sh, &flag_table_sh, format_sh, -1, nullptr },
   { "Python", extract_unavailable, &flag_table_python, format_python, format_python_brace,
     nullptr },
   { "Lisp", extract_unavailable, &flag_table_lisp, format_lisp, -1, nullptr },
@@ -119,7 +127,7 @@ const language_entry language_table[] = {
   { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_unavailable, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
-  { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
+  { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
   { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
