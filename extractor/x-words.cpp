@@ -17,6 +17,20 @@ namespace {
 
 enum { input_block_size = 1 << 16 };
 
+/* True when an alternative of AP still awaits argument ARG: only then is
+   the text of the word worth a copy (and its NUL byte a warning).  */
+bool
+parser_awaits (const arglist_parser *ap, int arg)
+{
+  for (size_t i = 0; i < ap->nalternative; i++)
+    {
+      const call_alternative *alt = &ap->alternative[i];
+      if (alt->argnumc == arg || alt->argnum1 == arg || alt->argnum2 == arg)
+        return true;
+    }
+  return false;
+}
+
 } // namespace
 
 void
@@ -113,7 +127,7 @@ command_call_argument (const word_scan *scan, command_call *call, const literal_
 {
   if (call->arg < INT_MAX)
     call->arg++;
-  if (w != nullptr && !scan->extract_all)
+  if (w != nullptr && !scan->extract_all && parser_awaits (call->parser, call->arg))
     arglist_parser_remember (call->parser, call->arg, literal_word_string (w, scan->file_name),
                              context, scan->file_name, w->line, savable_comment);
 }
