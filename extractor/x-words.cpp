@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,12 @@ parser_awaits (const arglist_parser *ap, int arg)
     }
   return false;
 }
+
+/* Buffers of words already read, for the next words: most words are
+   short, and a malloc for each would cost more than reading it.  Few and
+   small ones are kept.  */
+std::vector<token_buffer> spare_buffers;
+enum { max_spare_buffers = 64, max_spare_buffer_size = 4096 };
 
 } // namespace
 
@@ -78,7 +85,14 @@ word_input_refill (word_input *in)
 void
 literal_word_start (literal_word *w, size_t line)
 {
-  init_token_buffer (&w->text);
+  if (!spare_buffers.empty ())
+    {
+      w->text = spare_buffers.back ();
+      spare_buffers.pop_back ();
+      token_buffer_reset (&w->text);
+    }
+  else
+    init_token_buffer (&w->text);
   w->line = line;
   w->nul_line = 0;
 }
@@ -86,7 +100,13 @@ literal_word_start (literal_word *w, size_t line)
 void
 literal_word_free (literal_word *w)
 {
-  free_token_buffer (&w->text);
+  if (w->text.allocated <= max_spare_buffer_size && spare_buffers.size () < max_spare_buffers)
+    {
+      spare_buffers.push_back (w->text);
+      w->text = token_buffer { 0, 0, nullptr };
+    }
+  else
+    free_token_buffer (&w->text);
 }
 
 void

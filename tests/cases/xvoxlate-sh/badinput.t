@@ -177,3 +177,8 @@ $ xvoxlate --omit-header -c --from-code=ISO-8859-1 --no-location -o - c.sh i.sh
 >
 > msgid "café"
 > msgstr ""
+
+=== a read error is fatal
+$ mkdir dir.sh && xvoxlate -o - dir.sh
+2> xvoxlate: error while reading "./dir.sh": Is a directory
+? 1

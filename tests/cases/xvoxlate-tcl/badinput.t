@@ -165,3 +165,8 @@ $ echo old > out.po; python3 -c "n=200001; print('set x 1'); print('{' * n + '}'
 > status 1
 > deeper.tcl:2: too deeply nested: more than 200000 levels
 > old
+
+=== a read error is fatal
+$ mkdir dir.tcl && xvoxlate -o - dir.tcl
+2> xvoxlate: error while reading "./dir.tcl": Is a directory
+? 1
