@@ -245,3 +245,12 @@ $ xvoxlate --omit-header -o - a.sh b.vesh c.sh.in
 > #: c.sh.in:1
 > msgid "from sh.in"
 > msgstr ""
+
+=== a backslash-newline across a block of the input is still joined
+# The backslash is the last byte of the first 64 KiB block.
+$ python3 -c "import sys; sys.stdout.write('#' + 'x' * 65523 + '\n' + 'voxlate \'a\\\\\nb\'\n')" > j.sh && head -c 65537 j.sh | tail -c 2 | od -An -c
+>    \  \n
+$ xvoxlate --omit-header -o - j.sh
+> #: j.sh:2
+> msgid "ab"
+> msgstr ""

@@ -169,3 +169,12 @@ $ xvoxlate --omit-header -o - x.tcl
 > #: x.tcl:1
 > msgid "from tcl"
 > msgstr ""
+
+=== a backslash-newline across a block of the input is still one blank
+# The backslash is the last byte of the first 64 KiB block.
+$ python3 -c "import sys; sys.stdout.write('#' + 'x' * 65527 + '\n' + 'mc \"a \\\\\n   b\"\n')" > j.tcl && head -c 65537 j.tcl | tail -c 2 | od -An -c
+>    \  \n
+$ xvoxlate --omit-header -kmc -o - j.tcl
+> #: j.tcl:2
+> msgid "a  b"
+> msgstr ""
