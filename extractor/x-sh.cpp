@@ -58,7 +58,7 @@ init_keywords ()
 
 /* ============================ Scanner state =========================== */
 
-word_input input;
+byte_source input;
 char *logical_file_name;
 word_scan scan;
 
@@ -125,18 +125,18 @@ phase1_getc ()
     {
       int c = phase1_pushback[--phase1_pushback_length];
       if (c == '\n')
-        input.line_number++;
+        input.line++;
       return c;
     }
   for (;;)
     {
-      int c = word_input_getc (&input);
+      int c = input.getc ();
       if (c != '\\')
         return c;
-      int next = word_input_getc (&input);
+      int next = input.getc ();
       if (next != '\n')
         {
-          word_input_ungetc (&input, next);
+          input.ungetc (next);
           return '\\';
         }
     }
@@ -150,7 +150,7 @@ phase1_ungetc (int c)
   if (phase1_pushback_length == 2)
     abort ();
   if (c == '\n')
-    input.line_number--;
+    input.line--;
   phase1_pushback[phase1_pushback_length++] = c;
 }
 
@@ -233,7 +233,7 @@ phase2_getc ()
     {
       int c = phase2_pushback[--phase2_pushback_length];
       if (c == '\n' || c == quoted ('\n'))
-        input.line_number++;
+        input.line++;
       return c;
     }
   int c = phase1_getc ();
@@ -263,7 +263,7 @@ phase2_ungetc (int c)
   if (phase2_pushback_length == 2)
     abort ();
   if (c == '\n' || c == quoted ('\n'))
-    input.line_number--;
+    input.line--;
   phase2_pushback[phase2_pushback_length++] = c;
 }
 
@@ -276,7 +276,7 @@ raw_getc (bool with_layer1)
     return raw_byte (phase2_getc ());
   if (with_layer1 || phase1_pushback_length > 0)
     return phase1_getc ();
-  return word_input_getc (&input);
+  return input.getc ();
 }
 
 /* True, with the character consumed, when layer 1 gives '(' next.  A
@@ -378,7 +378,7 @@ is_operator_start (int c)
 int
 read_comment ()
 {
-  last_comment_line = input.line_number;
+  last_comment_line = input.line;
   comment_buffer.start ();
   int c;
   do
@@ -474,7 +474,7 @@ skip_arithmetic ()
 void
 read_substitution (int looking_for, flag_context context)
 {
-  arglist_nesting_scope guard (logical_file_name, input.line_number);
+  arglist_nesting_scope guard (logical_file_name, input.line);
   read_command_list (looking_for, context);
 }
 
@@ -502,7 +502,7 @@ unquoted_value (int c)
 void
 read_ansi_c_escape (literal_word *w, bool append)
 {
-  size_t line = input.line_number;
+  size_t line = input.line;
   auto put = [&] (int byte) {
     if (append)
       literal_word_append (w, byte, line);
@@ -588,7 +588,7 @@ read_ansi_c_string (literal_word *w, bool append)
       if (c == '\\')
         read_ansi_c_escape (w, append);
       else if (append)
-        literal_word_append (w, raw_byte (c), input.line_number);
+        literal_word_append (w, raw_byte (c), input.line);
     }
 }
 
@@ -614,11 +614,11 @@ read_localised_string (flag_context context, size_t line)
           phase2_ungetc (c);
           break;
         }
-      literal_word_append (&text, raw_byte (c), input.line_number);
+      literal_word_append (&text, raw_byte (c), input.line);
     }
   remember_literal_word (&scan, &text, context);
   literal_word_free (&text);
-  word_scanner_warning (N_("%s:%zu: warning: the syntax $\"...\" is deprecated due to "
+  scanner_place_warning (N_("%s:%zu: warning: the syntax $\"...\" is deprecated due to "
                            "security reasons; use eval_voxlate instead"),
                         logical_file_name, line);
 }
@@ -627,7 +627,7 @@ read_localised_string (flag_context context, size_t line)
 void
 read_dollar (shell_word *w, flag_context context)
 {
-  size_t line = input.line_number;
+  size_t line = input.line;
   if (next_is_open_paren ())
     {
       bool saved_doublequote = open_doublequote;
@@ -683,7 +683,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
     }
   if (c == EOF)
     return w->kind = word_end_of_file;
-  last_non_comment_line = input.line_number;
+  last_non_comment_line = input.line;
 
   if (c == '<' || c == '>')
     {
@@ -727,7 +727,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
 
   w->kind = word_literal;
   w->has_text = true;
-  literal_word_start (&w->lit, input.line_number);
+  literal_word_start (&w->lit, input.line);
   bool only_digits = true;
   for (;; c = phase2_getc ())
     {
@@ -795,7 +795,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
       if (c < '0' || c > '9')
         only_digits = false;
       if (w->kind == word_literal || delimiter)
-        literal_word_append (&w->lit, raw_byte (c), input.line_number);
+        literal_word_append (&w->lit, raw_byte (c), input.line);
     }
   phase2_ungetc (c);
   if (w->kind != word_literal && !delimiter)
@@ -803,7 +803,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
       literal_word_free (&w->lit);
       w->has_text = false;
     }
-  last_non_comment_line = input.line_number;
+  last_non_comment_line = input.line;
   return w->kind;
 }
 
@@ -940,7 +940,7 @@ extract_sh (FILE *fp, const char *real_filename, const char *logical_filename,
             flag_context_list_table_ty *flag_table, msgdomain_list *mdlp)
 {
   init_keywords ();
-  word_input_start (&input, fp, real_filename);
+  input.start (fp, real_filename);
   logical_file_name = xstrdup (logical_filename);
   scan = word_scan { mdlp->item[0]->messages, flag_table, &keywords, logical_file_name,
                      extract_all };
@@ -952,7 +952,6 @@ extract_sh (FILE *fp, const char *real_filename, const char *logical_filename,
 
   savable_comment_reset ();
   reset_state ();
-  word_input_finish (&input);
   free (logical_file_name);
   logical_file_name = nullptr;
 }

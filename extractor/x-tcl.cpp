@@ -61,7 +61,7 @@ strip_global_namespace (const char **name, size_t *length)
 
 /* ============================ Scanner state =========================== */
 
-word_input input;
+byte_source input;
 char *logical_file_name;
 word_scan scan;
 
@@ -87,19 +87,19 @@ comment_line_buffer comment_buffer;
 HOT int
 phase1_getc ()
 {
-  int c = word_input_getc (&input);
+  int c = input.getc ();
   if (c != '\\')
     return c;
-  int next = word_input_getc (&input);
+  int next = input.getc ();
   if (next != '\n')
     {
-      word_input_ungetc (&input, next);
+      input.ungetc (next);
       return '\\';
     }
   do
-    next = word_input_getc (&input);
+    next = input.getc ();
   while (next == ' ' || next == '\t');
-  word_input_ungetc (&input, next);
+  input.ungetc (next);
   return backslash_newline_marker;
 }
 
@@ -117,7 +117,7 @@ phase2_getc ()
       else if (c == '}')
         brace_depth--;
       else if (c == '\n' || c == backslash_newline_marker)
-        input.line_number++;
+        input.line++;
       return c;
     }
   c = phase1_getc ();
@@ -140,7 +140,7 @@ phase2_ungetc (int c)
   else if (c == '}')
     brace_depth++;
   else if (c == '\n' || c == backslash_newline_marker)
-    input.line_number--;
+    input.line--;
   phase2_pushback[phase2_pushback_length++] = c;
 }
 
@@ -163,7 +163,7 @@ escape_getc ()
 {
   escape_byte_from_stream = phase2_pushback_length == 0;
   if (escape_byte_from_stream)
-    return word_input_getc (&input);
+    return input.getc ();
   int c = phase2_getc ();
   return c == closing_brace_marker ? '}' : c == backslash_newline_marker ? ' ' : c;
 }
@@ -172,7 +172,7 @@ void
 escape_ungetc (int c)
 {
   if (escape_byte_from_stream)
-    word_input_ungetc (&input, c);
+    input.ungetc (c);
   else
     phase2_ungetc (c);
 }
@@ -318,7 +318,7 @@ flush_surrogate (tcl_word *w, surrogate_state *s)
 void
 append_escape (tcl_word *w, surrogate_state *s, escape_value e)
 {
-  size_t line = input.line_number;
+  size_t line = input.line;
   if (e.value >= 0xDC00 && e.value <= 0xDFFF && !e.raw_byte)
     {
       if (s->high != 0)
@@ -399,7 +399,7 @@ read_variable (tcl_word *w)
     }
   if (c == '(')
     {
-      arglist_nesting_scope guard (logical_file_name, input.line_number);
+      arglist_nesting_scope guard (logical_file_name, input.line);
       tcl_word index;
       index.kind = tw_other;
       index.has_text = false;
@@ -413,7 +413,7 @@ read_variable (tcl_word *w)
   if (named)
     w->kind = tw_other;
   else if (w->kind == tw_literal)
-    literal_word_append (&w->lit, '$', input.line_number);
+    literal_word_append (&w->lit, '$', input.line);
 }
 
 /* Reads the characters of word W in the manner HOW, up to the character
@@ -455,7 +455,7 @@ accumulate_word (tcl_word *w, accumulation how, flag_context context)
         read_variable (w);
       else if (c == '[')
         {
-          arglist_nesting_scope guard (logical_file_name, input.line_number);
+          arglist_nesting_scope guard (logical_file_name, input.line);
           /* A brace that closes the word around an unterminated [...]
              still closes it.  */
           if (read_command_list (']', context) == tw_brace)
@@ -464,7 +464,7 @@ accumulate_word (tcl_word *w, accumulation how, flag_context context)
         }
       else if (w->kind == tw_literal)
         literal_word_append (&w->lit, c == backslash_newline_marker ? ' ' : c,
-                             input.line_number);
+                             input.line);
     }
 done:
   flush_surrogate (w, &surrogates);
@@ -498,7 +498,7 @@ read_word (tcl_word *w, int looking_for, flag_context context)
       break;
     case '{':
       {
-        arglist_nesting_scope guard (logical_file_name, input.line_number);
+        arglist_nesting_scope guard (logical_file_name, input.line);
         long long saved = brace_depth;
         brace_depth = 1;
         if (read_command_list (0, null_context) == tw_brace)
@@ -510,7 +510,7 @@ read_word (tcl_word *w, int looking_for, flag_context context)
       {
         w->kind = tw_literal;
         w->has_text = true;
-        literal_word_start (&w->lit, input.line_number);
+        literal_word_start (&w->lit, input.line);
         int end = accumulate_word (w, quoted_word, context);
         if (end != '"')
           phase2_ungetc (end);
@@ -525,7 +525,7 @@ read_word (tcl_word *w, int looking_for, flag_context context)
       phase2_ungetc (c);
       w->kind = tw_literal;
       w->has_text = true;
-      literal_word_start (&w->lit, input.line_number);
+      literal_word_start (&w->lit, input.line);
       phase2_ungetc (accumulate_word (w, looking_for == ']' ? bracketed_word : plain_word,
                                       context));
       break;
@@ -535,7 +535,7 @@ read_word (tcl_word *w, int looking_for, flag_context context)
       literal_word_free (&w->lit);
       w->has_text = false;
     }
-  last_non_comment_line = input.line_number;
+  last_non_comment_line = input.line;
   return w->kind;
 }
 
@@ -547,7 +547,7 @@ read_word (tcl_word *w, int looking_for, flag_context context)
 void
 read_comment ()
 {
-  last_comment_line = input.line_number;
+  last_comment_line = input.line;
   comment_buffer.start ();
   int c;
   do
@@ -675,7 +675,7 @@ extract_tcl (FILE *fp, const char *real_filename, const char *logical_filename,
 {
   utf8_source_encoding_scope utf8;
   init_keywords ();
-  word_input_start (&input, fp, real_filename);
+  input.start (fp, real_filename);
   logical_file_name = xstrdup (logical_filename);
   scan = word_scan { mdlp->item[0]->messages, flag_table, &keywords, logical_file_name,
                      extract_all };
@@ -690,7 +690,6 @@ extract_tcl (FILE *fp, const char *real_filename, const char *logical_filename,
 
   savable_comment_reset ();
   phase2_pushback_length = 0;
-  word_input_finish (&input);
   free (logical_file_name);
   logical_file_name = nullptr;
 }

@@ -1,22 +1,16 @@
-/* The byte layer, the literal words and the command bookkeeping that the
-   shell and Tcl scanners share.  */
+/* The literal words and the command bookkeeping that the shell and Tcl
+   scanners share.  */
 #include "extractor/x-words.h"
 
 #include "extractor/xv-comment.h"
 #include "extractor/xv-message.h"
-#include "support/error.h"
-#include "support/nls.h"
 #include "support/xalloc.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
-
-enum { input_block_size = 1 << 16 };
 
 /* True when an alternative of AP still awaits argument ARG: only then is
    the text of the word worth a copy (and its NUL byte a warning).  */
@@ -39,48 +33,6 @@ std::vector<token_buffer> spare_buffers;
 enum { max_spare_buffers = 64, max_spare_buffer_size = 4096 };
 
 } // namespace
-
-void
-word_input_start (word_input *in, FILE *fp, const char *real_file_name)
-{
-  if (in->block == nullptr)
-    in->block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  in->fp = fp;
-  in->real_file_name = real_file_name;
-  in->pos = in->end = in->block;
-  in->at_eof = false;
-  in->line_number = 1;
-}
-
-void
-word_input_finish (word_input *in)
-{
-  in->fp = nullptr;
-  in->real_file_name = nullptr;
-  in->pos = in->end = in->block;
-  in->line_number = 0;
-}
-
-int
-word_input_refill (word_input *in)
-{
-  if (in->at_eof)
-    return EOF;
-  size_t n = fread (in->block, 1, input_block_size, in->fp);
-  if (n == 0)
-    {
-      if (ferror (in->fp))
-        {
-          error (EXIT_FAILURE, errno, _("error while reading \"%s\""), in->real_file_name);
-          abort ();
-        }
-      in->at_eof = true;
-      return EOF;
-    }
-  in->pos = in->block;
-  in->end = in->block + n;
-  return *in->pos++;
-}
 
 void
 literal_word_start (literal_word *w, size_t line)
@@ -109,22 +61,11 @@ literal_word_free (literal_word *w)
     free_token_buffer (&w->text);
 }
 
-void
-word_scanner_warning (const char *format, const char *file_name, size_t line)
-{
-  fflush (stdout);
-  fprintf (stderr, _(format), file_name, line);
-  fputc ('\n', stderr);
-  fflush (stderr);
-}
-
 char *
 literal_word_string (const literal_word *w, const char *file_name)
 {
   if (w->nul_line != 0)
-    word_scanner_warning (N_("%s:%zu: warning: a NUL byte ends the text of this word; "
-                             "the rest of it is lost"),
-                          file_name, w->nul_line);
+    warn_string_cut_at_nul (file_name, w->nul_line);
   return token_buffer_string (&w->text);
 }
 

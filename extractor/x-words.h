@@ -1,9 +1,9 @@
 /* Words and commands: the pieces that the shell and Tcl scanners share.
 
-   Both read a source as commands made of words.  A byte layer (here) reads
-   the stream in blocks and counts lines; each scanner puts its own
-   character layers on top (the shell's quoting, Tcl's braces) and reads
-   words with them, collecting the text of a literal word (one without
+   Both read a source as commands made of words.  The byte layer is the
+   block reader with line counting of x-byte-source.h; each scanner puts
+   its own character layers on top (the shell's quoting, Tcl's braces) and
+   reads words with them, collecting the text of a literal word (one without
    substitutions) in a literal_word.  The command reader of each scanner
    then uses the bookkeeping below: the first literal word of a command is
    looked up as a keyword, and the literal words after it are offered to
@@ -16,6 +16,7 @@
 #define VOX_EXTRACTOR_X_WORDS_H
 
 #include "catalog/message.h"
+#include "extractor/x-byte-source.h"
 #include "extractor/xv-arglist.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-token-buffer.h"
@@ -23,50 +24,6 @@
 #include "support/hash.h"
 
 #include <cstddef>
-#include <cstdio>
-
-/* ============================ Byte layer ============================ */
-
-/* The input stream, read in blocks, with the current line number.  A
-   byte may be put back only right after it was read.  */
-struct word_input
-{
-  FILE *fp;
-  const char *real_file_name;
-  unsigned char *block;
-  const unsigned char *pos;
-  const unsigned char *end;
-  bool at_eof;
-  size_t line_number;
-};
-
-/* Starts reading FP (opened as REAL_FILE_NAME) at line 1.  */
-void word_input_start (word_input *in, FILE *fp, const char *real_file_name);
-/* Forgets the stream (the block stays allocated for the next file).  */
-void word_input_finish (word_input *in);
-/* The next byte after the end of the block, or EOF; a read error is
-   fatal.  */
-int word_input_refill (word_input *in);
-
-inline int
-word_input_getc (word_input *in)
-{
-  int c = in->pos < in->end ? *in->pos++ : word_input_refill (in);
-  if (c == '\n')
-    in->line_number++;
-  return c;
-}
-
-/* Puts back C, the byte just read (EOF: nothing).  */
-inline void
-word_input_ungetc (word_input *in, int c)
-{
-  if (c == EOF)
-    return;
-  in->pos--;
-  if (c == '\n')
-    in->line_number--;
-}
 
 /* =========================== Literal words ========================== */
 
@@ -103,10 +60,6 @@ literal_word_append_unicode (literal_word *w, unsigned int uc, size_t line)
 /* A new NUL-terminated copy of the text of W; a NUL byte in it ends the
    copy there, with a warning that names FILE_NAME and the byte's line.  */
 char *literal_word_string (const literal_word *w, const char *file_name);
-
-/* "FILE:LINE: TEXT" on standard error without the program name; FORMAT is
-   the untranslated text with "%s:%zu: " at its start.  */
-void word_scanner_warning (const char *format, const char *file_name, size_t line);
 
 /* ============================= Commands ============================= */
 

@@ -102,9 +102,9 @@ voxlate \\
 voxlate 'ignored' $'\\0 not an argument'
 EOF
 $ xvoxlate --omit-header -o - n.sh
-2> n.sh:1: warning: a NUL byte ends the text of this word; the rest of it is lost
-2> n.sh:2: warning: a NUL byte ends the text of this word; the rest of it is lost
-2> n.sh:4: warning: a NUL byte ends the text of this word; the rest of it is lost
+2> n.sh:1: warning: string holds a NUL byte; its text is cut there
+2> n.sh:2: warning: string holds a NUL byte; its text is cut there
+2> n.sh:4: warning: string holds a NUL byte; its text is cut there
 > #: n.sh:1
 > msgid "ab"
 > msgstr ""

@@ -93,11 +93,11 @@ mc \\
    "v\\x100"
 EOF
 $ xvoxlate --omit-header -k -kmc -o - n.tcl
-2> n.tcl:1: warning: a NUL byte ends the text of this word; the rest of it is lost
-2> n.tcl:2: warning: a NUL byte ends the text of this word; the rest of it is lost
-2> n.tcl:3: warning: a NUL byte ends the text of this word; the rest of it is lost
-2> n.tcl:4: warning: a NUL byte ends the text of this word; the rest of it is lost
-2> n.tcl:6: warning: a NUL byte ends the text of this word; the rest of it is lost
+2> n.tcl:1: warning: string holds a NUL byte; its text is cut there
+2> n.tcl:2: warning: string holds a NUL byte; its text is cut there
+2> n.tcl:3: warning: string holds a NUL byte; its text is cut there
+2> n.tcl:4: warning: string holds a NUL byte; its text is cut there
+2> n.tcl:6: warning: string holds a NUL byte; its text is cut there
 > #: n.tcl:1
 > msgid "ab"
 > msgstr ""

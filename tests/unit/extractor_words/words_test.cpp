@@ -1,53 +1,13 @@
-// The byte layer and the literal words that the shell and Tcl scanners
-// share: line counting with put-back bytes across the blocks of the
-// input, the end of input, and the text of a word with a NUL byte.
+// The literal words that the shell and Tcl scanners share: the text of a
+// word with a NUL byte, and code points appended as UTF-8.
 #include "extractor/x-words.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-FILE *
-stream_of (const std::string &text)
-{
-  FILE *fp = tmpfile ();
-  fwrite (text.data (), 1, text.size (), fp);
-  rewind (fp);
-  return fp;
-}
-
-TEST (WordInput, CountsLinesAndPutsBackAcrossBlocks)
-{
-  // The newline is the first byte of the second block of 64 KiB.
-  std::string text (65536, 'x');
-  text += "\nyz";
-  FILE *fp = stream_of (text);
-  word_input in {};
-  word_input_start (&in, fp, "t");
-  for (size_t i = 0; i < 65536; i++)
-    ASSERT_EQ (word_input_getc (&in), 'x');
-  EXPECT_EQ (in.line_number, 1u);
-  int c = word_input_getc (&in);
-  EXPECT_EQ (c, '\n');
-  EXPECT_EQ (in.line_number, 2u);
-  word_input_ungetc (&in, c);
-  EXPECT_EQ (in.line_number, 1u);
-  EXPECT_EQ (word_input_getc (&in), '\n');
-  EXPECT_EQ (in.line_number, 2u);
-  EXPECT_EQ (word_input_getc (&in), 'y');
-  EXPECT_EQ (word_input_getc (&in), 'z');
-  // The end of input stays the end; putting it back does nothing.
-  EXPECT_EQ (word_input_getc (&in), EOF);
-  word_input_ungetc (&in, EOF);
-  EXPECT_EQ (word_input_getc (&in), EOF);
-  EXPECT_EQ (in.line_number, 2u);
-  word_input_finish (&in);
-  fclose (fp);
-}
 
 TEST (LiteralWord, TextEndsAtTheFirstNulByte)
 {
