@@ -40,6 +40,7 @@ bench: build
 	$(BUILD)/bench/bench_x_xml
 	$(BUILD)/bench/bench_x_python
 	$(BUILD)/bench/bench_x_lisp
+	$(BUILD)/bench/bench_x_sh_tcl
 
 install: build
 	cmake --install $(BUILD)

@@ -31,7 +31,9 @@
 #include "extractor/x-quillisp.h"
 #include "extractor/x-rst.h"
 #include "extractor/x-scheme.h"
+#include "extractor/x-sh.h"
 #include "extractor/x-smalltalk.h"
+#include "extractor/x-tcl.h"
 #include "extractor/x-vala.h"
 #include "extractor/x-ycp.h"
 #include "extractor/xv-comment.h"
@@ -99,12 +101,14 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_sh_keyword,
   x_python_keyword,
   x_lisp_keyword,
   x_quillisp_keyword,
   x_librep_keyword,
   x_scheme_keyword,
   x_awk_keyword,
+  x_tcl_keyword,
   x_php_keyword,
   x_glade_keyword,
   x_lua_keyword,
@@ -114,12 +118,14 @@ void (*const keyword_hooks[]) (const char *) = {
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_sh_extract_all,
   x_python_extract_all,
   x_lisp_extract_all,
   x_quillisp_extract_all,
   x_librep_extract_all,
   x_scheme_extract_all,
   x_awk_extract_all,
+  x_tcl_extract_all,
   x_php_extract_all,
   x_glade_extract_all,
   x_lua_extract_all,
@@ -130,6 +136,7 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_sh,
   init_flag_table_python,
   init_flag_table_lisp,
   init_flag_table_quillisp,
@@ -137,6 +144,7 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_scheme,
   init_flag_table_awk,
   init_flag_table_ycp,
+  init_flag_table_tcl,
   init_flag_table_php,
   init_flag_table_lua,
   init_flag_table_javascript,
@@ -150,7 +158,7 @@ const language_entry language_table[] = {
   { "KORV-source", extract_c, &flag_table_korv_internal, format_korv_internal,
     format_plom_internal, &literalstring_c },
   { "PO", extract_po, nullptr, -1, -1, nullptr },
-  { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
+  { "Shell", extract_sh, &flag_table_sh, format_sh, -1, nullptr },
   { "Python", extract_python, &flag_table_python, format_python, format_python_brace,
     nullptr },
   { "Lisp", extract_lisp, &flag_table_lisp, format_lisp, -1, nullptr },
@@ -163,7 +171,7 @@ const language_entry language_table[] = {
   { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
-  { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
+  { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
   { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
