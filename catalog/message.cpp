@@ -1,8 +1,10 @@
 /* The catalog model.  Lists keep an optional index from (context, msgid)
    to message so that searches in large catalogs stay constant-time.  */
 #include "catalog/message.h"
+#include "catalog/layout.h"
 #include "support/xalloc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -68,6 +70,7 @@ message_free (message *mp)
   free (const_cast<char *> (mp->previous_msgctxt));
   free (const_cast<char *> (mp->previous_msgid));
   free (const_cast<char *> (mp->previous_msgid_plural));
+  layout_free (mp->layout);
   free (mp);
 }
 
@@ -214,6 +217,18 @@ dup_or_none (const char *s)
   return s ? xstrdup (s) : nullptr;
 }
 
+void
+message_sort_filepos (message *mp)
+{
+  std::stable_sort (mp->filepos_list, mp->filepos_list + mp->filepos_count,
+                    [] (const filepos &a, const filepos &b) {
+                      int c = strcmp (a.file_name, b.file_name);
+                      return c != 0 ? c < 0 : a.line_number < b.line_number;
+                    });
+  /* The duplicate index holds places in the list, which have moved.  */
+  filepos_index_forget (mp);
+}
+
 message *
 message_copy (const message *mp)
 {
@@ -233,6 +248,7 @@ message_copy (const message *mp)
   r->previous_msgid_plural = dup_or_none (mp->previous_msgid_plural);
   r->obsolete = mp->obsolete;
   r->mark = mp->mark;
+  r->layout = layout_copy (mp->layout);
   return r;
 }
 
@@ -522,7 +538,7 @@ msgdomain *
 msgdomain_alloc (const char *domain, bool use_hashtable)
 {
   msgdomain *mdp = static_cast<msgdomain *> (xmalloc (sizeof *mdp));
-  mdp->domain = domain;
+  mdp->domain = xstrdup (domain);
   mdp->messages = message_list_alloc (use_hashtable);
   return mdp;
 }
@@ -531,6 +547,7 @@ void
 msgdomain_free (msgdomain *mdp)
 {
   message_list_free (mdp->messages, 0);
+  free (const_cast<char *> (mdp->domain));
   free (mdp);
 }
 

@@ -29,7 +29,10 @@ A case file (.t) holds the cases of one behaviour:
 The programs run through PATH (the build's bin directory first), so they
 see their plain name as argv[0].  The environment is minimal: LC_ALL=C,
 HOME and TMPDIR inside the case directory, CORPUS naming the shared corpus,
-SRCDIR the source tree, BINDIR the programs' directory.
+SRCDIR the source tree, BINDIR the programs' directory.  UNPRIVILEGED is a
+command prefix that runs a command as an unprivileged user (uid and gid
+65534 through setpriv) when the tests run as root, and is empty otherwise,
+so that a case can show what a user without special rights sees.
 
 The corpus is the --corpus directory, or $VOX_CORPUS_DIR when that is set.
 When it is absent, every case whose commands name $CORPUS is skipped.  The
@@ -327,6 +330,8 @@ def main():
         "SRCDIR": os.path.abspath(args.srcdir),
         "BINDIR": os.path.abspath(args.bindir),
     }
+    base_env["UNPRIVILEGED"] = ("setpriv --reuid=65534 --regid=65534 --clear-groups"
+                                if os.geteuid() == 0 else "")
     for keep in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"):
         if keep in os.environ:
             base_env[keep] = os.environ[keep]

@@ -63,7 +63,7 @@ $ voxsift -K -e a --sort-by-file -n file -o - o.po
 > msgid ""
 > msgstr "Content-Type: text/plain; charset=UTF-8\n"
 >
-> #: b.c a.c
+> #: a.c b.c
 > msgid ""
 > "apple sauce with a long name that goes past the page width when it is written"
 > msgstr "Apfelmus"

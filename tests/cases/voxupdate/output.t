@@ -33,7 +33,8 @@ msgstr ""
 EOF
 $ voxupdate -q -s --no-location def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > msgid "apple tree in the garden behind the old house near the river bank"
 > msgstr "Apfelbaum im Garten hinter dem alten Haus nahe dem Flussufer"
@@ -45,7 +46,12 @@ $ voxupdate -q -s --no-location def.po ref.pot
 > msgstr "Über"
 $ voxupdate -q -F def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
+>
+> #: a.c:1 z.c:9
+> msgid "zebra crossing"
+> msgstr "Zebrastreifen"
 >
 > #: a.c:5
 > msgid "Über"
@@ -54,10 +60,6 @@ $ voxupdate -q -F def.po ref.pot
 > #: b.c:2
 > msgid "apple tree in the garden behind the old house near the river bank"
 > msgstr "Apfelbaum im Garten hinter dem alten Haus nahe dem Flussufer"
->
-> #: z.c:9 a.c:1
-> msgid "zebra crossing"
-> msgstr "Zebrastreifen"
 $ voxupdate -q -n file -w 30 -E def.po ref.pot
 > msgid ""
 > msgstr ""
@@ -147,7 +149,8 @@ $ voxupdate -q -o out.po def.po ref.pot; ls
 > ref.pot
 $ voxupdate -q --force-po def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 
 === -m applies ref.pot to every domain of def.po
 file def.po <<EOF
