@@ -103,7 +103,8 @@ EOF
 $ OMP_NUM_THREADS=1 voxupdate -q --previous -C comp.po -o one.po def.po ref.pot
 = one.po <<EOF
 msgid ""
-msgstr "Content-Type: text/plain; charset=UTF-8\n"
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
 
 #: a.c:1
 #, fuzzy
