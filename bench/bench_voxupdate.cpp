@@ -18,8 +18,9 @@
 //     processes that spin, best of 5.  Target: the default thread count no
 //     slower than one thread.
 // Every output at the default thread count is compared with the one of
-// one thread, and, with --reference PROGRAM (a voxupdate built from the
-// code before the rework), with that program's output on the same input.
+// one thread, and, with --reference PROGRAM (a voxupdate built without the
+// rework of the merge, with the same catalog reader and writer), with that
+// program's output on the same input; its times are printed beside.
 // Usage: bench_voxupdate [--reference PROGRAM] [--runs N] [CORPUS-DIR
 // [WORK-DIR]]; a WORK-DIR is kept, with the generated inputs in it.
 #include <signal.h>
