@@ -6,7 +6,8 @@
    i of the result array: first the exact search (on the calling thread
    alone for short lists), then the fuzzy search of the messages that it
    left without a definition, on as many threads as their number makes
-   worth waking.  Between the two the calling thread builds the index of
+   worth waking; neither takes more threads than the machine has
+   processors free.  Between the two the calling thread builds the index of
    the current def.po domain for exactly these msgids, so that the loop
    only reads it.  The index of the compendia is built lazily by the first
    search that needs it, with double-checked locking: the pointer is loaded
@@ -143,13 +144,15 @@ build_once (const definitions *defs, std::mutex &lock,
 }
 
 /* Builds the index of the current list for the N msgids QUERIES, the
-   only ones definitions_search_fuzzy is then asked about.  */
+   only ones definitions_search_fuzzy is then asked about, on at most
+   THREADS threads.  */
 void
-definitions_prepare_curr_findex (definitions *defs, const char *const *queries, size_t n)
+definitions_prepare_curr_findex (definitions *defs, const char *const *queries, size_t n,
+                                 int threads)
 {
   definitions_set_current_list (defs, definitions_current_list (defs));
   defs->curr_findex = message_fuzzy_index_alloc_for_queries (definitions_current_list (defs),
-                                                             defs->charset, queries, n);
+                                                             defs->charset, queries, n, threads);
 }
 
 void
@@ -436,13 +439,35 @@ search_fuzzy (match_context &ctx, const message *ref)
   return { found, found != nullptr ? 1 : 0 };
 }
 
-/* The threads for N fuzzy searches: one per FUZZY_SEARCHES_PER_THREAD of
-   them, as many as OpenMP allows at most.  */
+/* The threads worth using now: as many as OpenMP allows, but no more than
+   the processors that no other task is running on (Linux counts the
+   running tasks in /proc/loadavg, this one among them), and at least one.
+   On a busy machine a thread more would wait for a processor, and the
+   others for it at the end of the loop.  */
 int
-fuzzy_search_threads (size_t n)
+usable_threads ()
+{
+  int threads = omp_get_max_threads ();
+  FILE *fp = fopen ("/proc/loadavg", "r");
+  if (fp == nullptr)
+    return threads;
+  double load[3];
+  int running = 0, tasks = 0;
+  int fields = fscanf (fp, "%lf %lf %lf %d/%d", &load[0], &load[1], &load[2], &running, &tasks);
+  fclose (fp);
+  if (fields != 5 || running < 1)
+    return threads;
+  int idle = omp_get_num_procs () - (running - 1);
+  return std::max (1, std::min (threads, idle));
+}
+
+/* The threads for N fuzzy searches, at most THREADS: one per
+   FUZZY_SEARCHES_PER_THREAD of them.  */
+int
+fuzzy_search_threads (size_t n, int threads)
 {
   size_t wanted = std::max<size_t> (1, n / FUZZY_SEARCHES_PER_THREAD);
-  return (int) std::min<size_t> (wanted, (size_t) omp_get_max_threads ());
+  return (int) std::min<size_t> (wanted, (size_t) threads);
 }
 
 /* Repeats the translation of MP (one form) N times, one per plural form.  */
@@ -485,7 +510,9 @@ match_domain (match_context &ctx, message_list *refmlp, message_list *resultmlp)
   if (n > 0)
     {
       auto start = std::chrono::steady_clock::now ();
-      #pragma omp parallel for schedule(static) if (n >= PARALLEL_EXACT_MIN_MESSAGES)
+      const int threads = usable_threads ();
+      #pragma omp parallel for schedule(static) num_threads (threads) \
+        if (n >= PARALLEL_EXACT_MIN_MESSAGES)
       for (size_t i = 0; i < n; i++)
         results[i] = search_exact (ctx, refmlp->item[i]);
 
@@ -499,9 +526,9 @@ match_domain (match_context &ctx, message_list *refmlp, message_list *resultmlp)
           }
       if (!pending.empty ())
         {
-          definitions_prepare_curr_findex (ctx.defs, queries.data (), queries.size ());
+          definitions_prepare_curr_findex (ctx.defs, queries.data (), queries.size (), threads);
           const size_t npending = pending.size ();
-          #pragma omp parallel for schedule(dynamic, 1) num_threads (fuzzy_search_threads (npending))
+          #pragma omp parallel for schedule(dynamic, 1) num_threads (fuzzy_search_threads (npending, threads))
           for (size_t k = 0; k < npending; k++)
             results[pending[k]] = search_fuzzy (ctx, refmlp->item[pending[k]]);
         }

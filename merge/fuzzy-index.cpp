@@ -574,7 +574,8 @@ message_fuzzy_index_alloc (const message_list *mlp, const char *canon_charset)
 
 message_fuzzy_index *
 message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *canon_charset,
-                                       const char *const *queries, size_t nqueries)
+                                       const char *const *queries, size_t nqueries,
+                                       int threads)
 {
   message_fuzzy_index *findex = index_start (mlp, canon_charset);
   const size_t n = findex->nmessages;
@@ -610,7 +611,7 @@ message_fuzzy_index_alloc_for_queries (const message_list *mlp, const char *cano
   /* Each thread scans a contiguous range of the list, in order, and notes
      the windows whose 4-gram a query has; concatenated in range order the
      notes list the positions of every 4-gram in ascending order.  */
-  int team = n >= PARALLEL_SCAN_MIN_MESSAGES ? omp_get_max_threads () : 1;
+  int team = n >= PARALLEL_SCAN_MIN_MESSAGES ? std::max (1, threads) : 1;
   std::vector<std::vector<gram_hit>> hits ((size_t) team);
   const character_iterator_t iterator = findex->char_iterator;
   #pragma omp parallel num_threads (team)

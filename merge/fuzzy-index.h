@@ -38,12 +38,12 @@ message_fuzzy_index *message_fuzzy_index_alloc (const message_list *mlp,
    buckets only when one of them is short), so that building it costs a
    scan of the list instead of a table of all its 4-grams.  Searching it
    for one of these msgids gives what the whole index gives; other msgids
-   must not be searched in it.  The list is scanned on the threads of an
-   OpenMP team when it is long.  */
+   must not be searched in it.  A long list is scanned on at most THREADS
+   threads of an OpenMP team.  */
 message_fuzzy_index *message_fuzzy_index_alloc_for_queries (const message_list *mlp,
                                                             const char *canon_charset,
                                                             const char *const *queries,
-                                                            size_t n);
+                                                            size_t n, int threads);
 
 /* The translated message most similar to (MSGCTXT, MSGID) whose score is
    strictly above LOWER_BOUND, or none.  Ties go to the candidate sharing

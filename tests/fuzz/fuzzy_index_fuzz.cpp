@@ -112,7 +112,7 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 
   message_fuzzy_index *whole = message_fuzzy_index_alloc (mlp, canon);
   message_fuzzy_index *restricted
-    = message_fuzzy_index_alloc_for_queries (mlp, canon, queries.data (), queries.size ());
+    = message_fuzzy_index_alloc_for_queries (mlp, canon, queries.data (), queries.size (), 1);
   for (size_t q = 0; q < queries.size (); q++)
     {
       /* A short query of more than 12 bytes is not asked for.  */

@@ -544,7 +544,7 @@ TEST (FuzzyIndex, NearDuplicatesFindWhatScoringEveryCandidateFinds)
         query_ptrs.push_back (q.c_str ());
       message_fuzzy_index *whole = message_fuzzy_index_alloc (list.mlp, canon);
       message_fuzzy_index *restricted = message_fuzzy_index_alloc_for_queries (
-        list.mlp, canon, query_ptrs.data (), query_ptrs.size ());
+        list.mlp, canon, query_ptrs.data (), query_ptrs.size (), 4);
       size_t found = 0;
       for (size_t q = 0; q < queries.size (); q++)
         {
@@ -585,7 +585,8 @@ TEST (CorpusFuzzyIndex, IndexForQueriesFindsWhatTheWholeIndexFinds)
   ASSERT_GT (queries.size (), 300u);
   message_fuzzy_index *whole = message_fuzzy_index_alloc (def, po_charset_utf8);
   message_fuzzy_index *restricted
-    = message_fuzzy_index_alloc_for_queries (def, po_charset_utf8, queries.data (), queries.size ());
+    = message_fuzzy_index_alloc_for_queries (def, po_charset_utf8, queries.data (), queries.size (),
+                                             8);
   size_t found = 0;
   for (const char *q : queries)
     for (bool heuristic : { false, true })
