@@ -439,15 +439,19 @@ search_fuzzy (match_context &ctx, const message *ref)
   return { found, found != nullptr ? 1 : 0 };
 }
 
-/* The threads worth using now: as many as OpenMP allows, but no more than
-   the processors that no other task is running on (Linux counts the
-   running tasks in /proc/loadavg, this one among them), and at least one.
-   On a busy machine a thread more would wait for a processor, and the
-   others for it at the end of the loop.  */
+/* The threads worth using now: as many as OpenMP allows, but, unless the
+   environment sets their number, no more than the processors that no
+   other task is running on (Linux counts the running tasks in
+   /proc/loadavg, this one among them), and at least one.  On a busy
+   machine a thread more would wait for a processor, and the others for it
+   at the end of the loop.  */
 int
 usable_threads ()
 {
   int threads = omp_get_max_threads ();
+  const char *wanted = getenv ("OMP_NUM_THREADS");
+  if (wanted != nullptr && wanted[0] != '\0')
+    return threads;
   FILE *fp = fopen ("/proc/loadavg", "r");
   if (fp == nullptr)
     return threads;
