@@ -439,32 +439,6 @@ search_fuzzy (match_context &ctx, const message *ref)
   return { found, found != nullptr ? 1 : 0 };
 }
 
-/* The threads worth using now: as many as OpenMP allows, but, unless the
-   environment sets their number, no more than the processors that no
-   other task is running on (Linux counts the running tasks in
-   /proc/loadavg, this one among them), and at least one.  On a busy
-   machine a thread more would wait for a processor, and the others for it
-   at the end of the loop.  */
-int
-usable_threads ()
-{
-  int threads = omp_get_max_threads ();
-  const char *wanted = getenv ("OMP_NUM_THREADS");
-  if (wanted != nullptr && wanted[0] != '\0')
-    return threads;
-  FILE *fp = fopen ("/proc/loadavg", "r");
-  if (fp == nullptr)
-    return threads;
-  double load[3];
-  int running = 0, tasks = 0;
-  int fields = fscanf (fp, "%lf %lf %lf %d/%d", &load[0], &load[1], &load[2], &running, &tasks);
-  fclose (fp);
-  if (fields != 5 || running < 1)
-    return threads;
-  int idle = omp_get_num_procs () - (running - 1);
-  return std::max (1, std::min (threads, idle));
-}
-
 /* The threads for N fuzzy searches, at most THREADS: one per
    FUZZY_SEARCHES_PER_THREAD of them.  */
 int
@@ -514,7 +488,7 @@ match_domain (match_context &ctx, message_list *refmlp, message_list *resultmlp)
   if (n > 0)
     {
       auto start = std::chrono::steady_clock::now ();
-      const int threads = usable_threads ();
+      const int threads = merge_usable_threads ();
       #pragma omp parallel for schedule(static) num_threads (threads) \
         if (n >= PARALLEL_EXACT_MIN_MESSAGES)
       for (size_t i = 0; i < n; i++)
@@ -683,6 +657,32 @@ merge_set_threads_in_use ()
   bool threads = omp_get_max_threads () > 1;
   voxlate_set_threads_in_use (threads);
   return threads;
+}
+
+/* The threads worth using now: as many as OpenMP allows, but, unless the
+   environment sets their number, no more than the processors that no
+   other task is running on (Linux counts the running tasks in
+   /proc/loadavg, this one among them), and at least one.  On a busy
+   machine a thread more would wait for a processor, and the others for it
+   at the end of the loop.  */
+int
+merge_usable_threads ()
+{
+  int threads = omp_get_max_threads ();
+  const char *wanted = getenv ("OMP_NUM_THREADS");
+  if (wanted != nullptr && wanted[0] != '\0')
+    return threads;
+  FILE *fp = fopen ("/proc/loadavg", "r");
+  if (fp == nullptr)
+    return threads;
+  double load[3];
+  int running = 0, tasks = 0;
+  int fields = fscanf (fp, "%lf %lf %lf %d/%d", &load[0], &load[1], &load[2], &running, &tasks);
+  fclose (fp);
+  if (fields != 5 || running < 1)
+    return threads;
+  int idle = omp_get_num_procs () - (running - 1);
+  return std::max (1, std::min (threads, idle));
 }
 
 msgdomain_list *

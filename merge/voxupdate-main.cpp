@@ -27,7 +27,6 @@
 #include "support/xalloc.h"
 
 #include <getopt.h>
-#include <omp.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +38,7 @@ namespace {
    and by default a worker without work spins on its CPU for a while
    before it sleeps: on a busy machine that takes the CPU from the workers
    that have work, and from everything else.  When the environment gives
-   no wait policy and more than one thread may run, the program asks for
+   no wait policy and more than one thread would run, the program asks for
    sleeping workers and starts itself again (the same process), so that
    the runtime starts with that policy; where that cannot be done, it goes
    on as it is.  */
@@ -47,7 +46,7 @@ void
 restart_with_passive_wait (char **argv)
 {
 #if defined __linux__
-  if (getenv ("OMP_WAIT_POLICY") != nullptr || omp_get_max_threads () <= 1)
+  if (getenv ("OMP_WAIT_POLICY") != nullptr || merge_usable_threads () <= 1)
     return;
   if (setenv ("OMP_WAIT_POLICY", "passive", 1) != 0)
     return;
