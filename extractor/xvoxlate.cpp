@@ -17,6 +17,8 @@
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
 #include "extractor/x-c.h"
+#include "extractor/x-csharp.h"
+#include "extractor/x-java.h"
 #include "extractor/x-po.h"
 #include "extractor/x-rst.h"
 #include "extractor/xv-header.h"
@@ -83,14 +85,20 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_java_keyword,
+  x_csharp_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_java_extract_all,
+  x_csharp_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_java,
+  init_flag_table_csharp,
 };
 
 const language_entry language_table[] = {
@@ -108,9 +116,9 @@ const language_entry language_table[] = {
   { "librep", extract_unavailable, &flag_table_librep, format_librep, -1, nullptr },
   { "Scheme", extract_unavailable, &flag_table_scheme, format_scheme, -1, nullptr },
   { "Smalltalk", extract_unavailable, nullptr, format_smalltalk, -1, nullptr },
-  { "Java", extract_unavailable, &flag_table_java, format_java, -1, nullptr },
+  { "Java", extract_java, &flag_table_java, format_java, -1, nullptr },
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
-  { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
+  { "C#", extract_csharp, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_unavailable, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
