@@ -36,6 +36,7 @@ bench: build
 	$(BUILD)/bench/bench_intl
 	$(BUILD)/bench/bench_cattools
 	$(BUILD)/bench/bench_voxupdate $(CORPUS)
+	$(BUILD)/bench/bench_x_java_csharp
 
 install: build
 	cmake --install $(BUILD)

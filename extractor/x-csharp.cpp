@@ -37,11 +37,13 @@
 #include "extractor/xv-token-buffer.h"
 #include "support/error.h"
 #include "support/nls.h"
+#include "support/unistr.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -278,6 +280,68 @@ phase3_ungetc (int c)
   phase3_pushback[phase3_pushback_length++] = c;
 }
 
+/* Runs of ordinary characters in names, white space, comments and
+   literals make up most of a file.  While layers 1 to 3 hold nothing
+   back, an ASCII byte other than CR, newline and Control-Z passes layers
+   1 to 3 unchanged, so such a run is taken straight from the input
+   block; the byte that ends it is read through the layers as usual.  */
+enum
+{
+  byte_name = 1,                /* ASCII letter, digit, "_" */
+  byte_blank = 2,               /* blank, tab, form feed */
+  byte_layered = 4,             /* not ASCII, CR, newline, Control-Z */
+  byte_comment_end = 8,         /* "*", "/", 0 */
+  byte_literal_end = 16         /* backslash, 0 */
+};
+
+constexpr struct byte_class_table
+{
+  unsigned char bits[256] = {};
+  constexpr byte_class_table ()
+  {
+    for (int c = 0; c < 256; c++)
+      {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '_')
+          bits[c] |= byte_name;
+        if (c == ' ' || c == '\t' || c == '\f')
+          bits[c] |= byte_blank;
+        if (c >= 0x80 || c == '\r' || c == '\n' || c == 0x1A)
+          bits[c] |= byte_layered;
+        if (c == '*' || c == '/' || c == 0)
+          bits[c] |= byte_comment_end;
+        if (c == '\\' || c == 0)
+          bits[c] |= byte_literal_end;
+      }
+  }
+} byte_classes;
+
+inline bool
+direct_reading ()
+{
+  return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
+}
+
+/* The end of the run of bytes from the read position that have none of
+   the classes STOP and are not STOP_BYTE, within the input block.  */
+inline const unsigned char *
+direct_run_end (unsigned char stop, int stop_byte)
+{
+  const unsigned char *p = input_pos;
+  while (p < input_end && (byte_classes.bits[*p] & stop) == 0 && *p != stop_byte)
+    p++;
+  return p;
+}
+
+/* Skips the blanks at the read position.  */
+inline void
+direct_skip_blanks ()
+{
+  if (direct_reading ())
+    while (input_pos < input_end && (byte_classes.bits[*input_pos] & byte_blank))
+      input_pos++;
+}
+
 /* Verbatim strings read below layer 3: what layer 3 holds pushed back
    comes first, as it is; then layer 2.  */
 bool verbatim_from_layer3;
@@ -327,6 +391,25 @@ comment_line_end (size_t chars_to_remove)
   lexical_context = lexctx_code;
 }
 
+/* Adds the run of comment bytes at the read position that have none of
+   the classes STOP; returns true when it was not empty.  */
+bool
+comment_add_run (unsigned char stop)
+{
+  if (!direct_reading ())
+    return false;
+  if (comment_buffer.at_start ())
+    while (input_pos < input_end && (*input_pos == ' ' || *input_pos == '\t'))
+      input_pos++;
+  const unsigned char *end = direct_run_end (byte_layered | stop, -1);
+  if (end == input_pos)
+    return false;
+  for (const unsigned char *p = input_pos; p < end; p++)
+    comment_buffer.add (*p);
+  input_pos = end;
+  return true;
+}
+
 COLD int
 phase4_slash ()
 {
@@ -339,6 +422,8 @@ phase4_slash ()
         bool last_was_star = false;
         for (;;)
           {
+            if (comment_add_run (byte_comment_end))
+              last_was_star = false;
             c = phase3_getc ();
             if (c == -1)
               break;
@@ -369,6 +454,7 @@ phase4_slash ()
       comment_start ();
       for (;;)
         {
+          comment_add_run (0);
           c = phase3_getc ();
           if (c == '\n' || c == -1)
             break;
@@ -420,6 +506,7 @@ skip_preprocessor_lines ()
   for (;;)
     {
       int c;
+      direct_skip_blanks ();
       do
         {
           c = phase3_getc ();
@@ -434,7 +521,11 @@ skip_preprocessor_lines ()
           return;
         }
       do
-        c = phase3_getc ();
+        {
+          if (direct_reading ())
+            input_pos = direct_run_end (byte_layered, -1);
+          c = phase3_getc ();
+        }
       while (c != '\n' && c != -1);
       if (c == -1)
         return;
@@ -604,19 +695,44 @@ do_getc_escaped ()
 
 /* ============================== Literals ============================== */
 
-/* The text of a string literal being read: a character 0 ends it.  */
+/* The text of the string literal being read, as UTF-8 in a reusable
+   buffer, until an escape gives a surrogate: then it moves into a mixed
+   string buffer, which joins a high and a low one and replaces a lone
+   one, with a warning.  */
+std::string literal_utf8;
+
 struct literal_text
 {
-  mixed_string_buffer *bp;
-  bool cut = false;
+  mixed_string_buffer *bp = nullptr;
+  bool cut = false;             /* a character 0 ended the text */
 };
 
 void
-literal_start (literal_text &t)
+literal_start (literal_text &)
 {
   lexical_context = lexctx_string;
+  literal_utf8.clear ();
+}
+
+inline bool
+is_surrogate (int c)
+{
+  return c >= 0xD800 && c <= 0xDFFF;
+}
+
+void
+literal_to_mixed (literal_text &t)
+{
   t.bp = mixed_string_buffer_alloc (lexctx_string, logical_file_name, line_number);
   t.bp->lone_surrogate_hook = warn_lone_surrogate;
+  const uint8_t *p = reinterpret_cast<const uint8_t *> (literal_utf8.data ());
+  const uint8_t *end = p + literal_utf8.size ();
+  while (p < end)
+    {
+      ucs4_t uc;
+      p += u8_mbtouc (&uc, p, end - p);
+      mixed_string_buffer_append_unicode (t.bp, uc);
+    }
 }
 
 void
@@ -630,6 +746,24 @@ literal_append (literal_text &t, int c)
       t.cut = true;
       return;
     }
+  if (t.bp == nullptr)
+    {
+      if (c < 0x80)
+        {
+          literal_utf8.push_back (static_cast<char> (c));
+          return;
+        }
+      if (!is_surrogate (c))
+        {
+          uint8_t buf[6];
+          int n = u8_uctomb (buf, c, sizeof buf);
+          if (n < 0)
+            abort ();
+          literal_utf8.append (reinterpret_cast<const char *> (buf), n);
+          return;
+        }
+      literal_to_mixed (t);
+    }
   t.bp->line_number = line_number;
   mixed_string_buffer_append_unicode (t.bp, c);
 }
@@ -637,10 +771,19 @@ literal_append (literal_text &t, int c)
 void
 literal_finish (literal_text &t, scanner_token *tp)
 {
-  t.bp->line_number = line_number;
   tp->kind = tok_string;
-  tp->string = mixed_string_buffer_done (t.bp);
-  tp->length = strlen (tp->string);
+  if (t.bp != nullptr)
+    {
+      t.bp->line_number = line_number;
+      tp->string = mixed_string_buffer_done (t.bp);
+      tp->length = strlen (tp->string);
+    }
+  else
+    {
+      tp->length = literal_utf8.size ();
+      tp->string = XNMALLOC<char> (tp->length + 1);
+      memcpy (tp->string, literal_utf8.c_str (), tp->length + 1);
+    }
   tp->cut = t.cut;
   tp->comment = add_reference (savable_comment);
   lexical_context = lexctx_code;
@@ -662,6 +805,13 @@ accumulate_escaped (literal_text *t, int delimiter, size_t line)
 {
   for (;;)
     {
+      if (direct_reading () && (t == nullptr || (t->bp == nullptr && !t->cut)))
+        {
+          const unsigned char *end = direct_run_end (byte_layered | byte_literal_end, delimiter);
+          if (t != nullptr)
+            literal_utf8.append (reinterpret_cast<const char *> (input_pos), end - input_pos);
+          input_pos = end;
+        }
       int c = phase3_getc ();
       if (c == -1 || c == delimiter)
         return;
@@ -913,7 +1063,17 @@ read_symbol (scanner_token *tp, int c)
   token_buffer_reset (&identifier);
   for (;;)
     {
-      token_buffer_append_unicode (&identifier, c);
+      if (c < 0x80)
+        token_buffer_append (&identifier, c);
+      else
+        token_buffer_append_unicode (&identifier, c);
+      if (direct_reading ())
+        {
+          const unsigned char *p = input_pos;
+          while (p < input_end && (byte_classes.bits[*p] & byte_name))
+            token_buffer_append (&identifier, *p++);
+          input_pos = p;
+        }
       c = phase5_getc ();
       if (c == '\\')
         c = do_getc_unicode_escaped (is_identifier_part);
@@ -922,7 +1082,8 @@ read_symbol (scanner_token *tp, int c)
     }
   phase3_ungetc (c);
   tp->kind = tok_symbol;
-  tp->string = token_buffer_string (&identifier);
+  tp->string = symbol_name_new (identifier.chars, identifier.length);
+  tp->length = identifier.length;
 }
 
 void
@@ -939,6 +1100,8 @@ phase6_get (scanner_token *tp)
   tp->comment = nullptr;
   for (;;)
     {
+      if (!at_line_start)
+        direct_skip_blanks ();
       tp->line_number = line_number;
       size_t logical_line = logical_line_number;
       int c = phase5_getc ();

@@ -9,21 +9,72 @@
 
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-message.h"
-#include "extractor/xv-token-buffer.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+namespace {
+
+/* Names shorter than a block come from a free list of blocks.  */
+enum { name_block_size = 48 };
+union name_block
+{
+  name_block *next;
+  char text[name_block_size];
+};
+name_block *free_name_blocks;
+
+/* Releases the name S of LENGTH bytes.  */
+void
+symbol_name_free (char *s, size_t length)
+{
+  if (length < name_block_size)
+    {
+      name_block *b = reinterpret_cast<name_block *> (s);
+      b->next = free_name_blocks;
+      free_name_blocks = b;
+    }
+  else
+    free (s);
+}
+
+} // namespace
+
+char *
+symbol_name_new (const char *text, size_t length)
+{
+  char *s;
+  if (length < name_block_size)
+    {
+      name_block *b = free_name_blocks;
+      if (b != nullptr)
+        free_name_blocks = b->next;
+      else
+        b = XNMALLOC<name_block> (1);
+      s = b->text;
+    }
+  else
+    s = XNMALLOC<char> (length + 1);
+  memcpy (s, text, length);
+  s[length] = '\0';
+  return s;
+}
 
 void
 free_token (scanner_token *tp)
 {
-  if (tp->kind == tok_string || tp->kind == tok_symbol)
-    free (tp->string);
-  if (tp->kind == tok_string)
-    drop_reference (tp->comment);
+  if (tp->kind == tok_symbol)
+    symbol_name_free (tp->string, tp->length);
+  else if (tp->kind == tok_string)
+    {
+      free (tp->string);
+      drop_reference (tp->comment);
+    }
 }
 
 void
@@ -131,18 +182,51 @@ string_joiner_unget (string_joiner *j, scanner_token *tp)
 
 namespace {
 
-/* The dotted name being looked up.  */
-token_buffer name_buffer;
+/* The dotted name being looked up, and whether it has a ".".  */
+std::string name_buffer;
+bool name_dotted;
+
+/* For each first byte, the lengths (bit min (length, 63)) of the names
+   in the keyword table and in the flag table: most names are told apart
+   from all of them without a lookup.  */
+uint64_t keyword_names[256];
+uint64_t flag_names[256];
+
+inline uint64_t
+length_bit (size_t length)
+{
+  return (uint64_t) 1 << (length < 63 ? length : 63);
+}
+
+void
+index_names (hash_table *table, uint64_t names[256])
+{
+  memset (names, 0, 256 * sizeof (uint64_t));
+  if (table == nullptr)
+    return;
+  void *iter = nullptr;
+  const void *key;
+  size_t keylen;
+  void *data;
+  while (hash_iterate (table, &iter, &key, &keylen, &data) == 0)
+    if (keylen > 0)
+      names[*static_cast<const unsigned char *> (key)] |= length_bit (keylen);
+}
+
+inline bool
+may_be_in (const uint64_t names[256], const char *name, size_t length)
+{
+  return (names[(unsigned char) name[0]] & length_bit (length)) != 0;
+}
 
 /* Gathers the dotted name that starts with the symbol TP (whose name
    passes to the buffer): while "." and a symbol follow, they join it.  */
 void
 gather_dotted_name (argument_walk *w, scanner_token *tp)
 {
-  token_buffer_reset (&name_buffer);
-  for (const char *s = tp->string; *s != '\0'; s++)
-    token_buffer_append (&name_buffer, *s);
-  free (tp->string);
+  name_buffer.assign (tp->string, tp->length);
+  name_dotted = false;
+  symbol_name_free (tp->string, tp->length);
   for (;;)
     {
       scanner_token dot;
@@ -160,10 +244,10 @@ gather_dotted_name (argument_walk *w, scanner_token *tp)
           string_joiner_unget (w->tokens, &dot);
           break;
         }
-      token_buffer_append (&name_buffer, '.');
-      for (const char *s = symbol.string; *s != '\0'; s++)
-        token_buffer_append (&name_buffer, *s);
-      free (symbol.string);
+      name_buffer += '.';
+      name_buffer.append (symbol.string, symbol.length);
+      name_dotted = true;
+      symbol_name_free (symbol.string, symbol.length);
     }
 }
 
@@ -172,14 +256,18 @@ gather_dotted_name (argument_walk *w, scanner_token *tp)
 const callshape_set *
 lookup_keyword (const argument_walk *w)
 {
-  const char *name = name_buffer.chars;
-  const char *end = name + name_buffer.length;
+  const char *name = name_buffer.data ();
+  const char *end = name + name_buffer.size ();
   for (const char *p = name;;)
     {
-      const callshape_set *shapes = keyword_callshapes (w->keywords, p, end - p);
-      if (shapes != nullptr)
-        return shapes;
-      const char *dot = static_cast<const char *> (memchr (p, '.', end - p));
+      if (may_be_in (keyword_names, p, end - p))
+        {
+          const callshape_set *shapes = keyword_callshapes (w->keywords, p, end - p);
+          if (shapes != nullptr)
+            return shapes;
+        }
+      const char *dot =
+        name_dotted ? static_cast<const char *> (memchr (p, '.', end - p)) : nullptr;
       if (dot == nullptr)
         return nullptr;
       p = dot + 1;
@@ -192,14 +280,18 @@ lookup_flags (const argument_walk *w)
 {
   if (w->flag_table == nullptr)
     return null_context_list_iterator;
-  const char *name = name_buffer.chars;
-  const char *end = name + name_buffer.length;
+  const char *name = name_buffer.data ();
+  const char *end = name + name_buffer.size ();
   for (const char *p = name;;)
     {
-      flag_context_list *list = flag_context_list_table_lookup (w->flag_table, p, end - p);
-      if (list != nullptr)
-        return flag_context_list_iterator (list);
-      const char *dot = static_cast<const char *> (memchr (p, '.', end - p));
+      if (may_be_in (flag_names, p, end - p))
+        {
+          flag_context_list *list = flag_context_list_table_lookup (w->flag_table, p, end - p);
+          if (list != nullptr)
+            return flag_context_list_iterator (list);
+        }
+      const char *dot =
+        name_dotted ? static_cast<const char *> (memchr (p, '.', end - p)) : nullptr;
       if (dot == nullptr)
         return null_context_list_iterator;
       p = dot + 1;
@@ -340,6 +432,8 @@ extract_parenthesized (argument_walk *w, scanner_token_kind terminator,
 void
 argument_walk_file (argument_walk *w)
 {
+  index_names (w->keywords, keyword_names);
+  index_names (w->flag_table, flag_names);
   while (!extract_parenthesized (w, tok_eof, null_context, null_context_list_iterator,
                                  arglist_parser_alloc (w->mlp, nullptr)))
     ;

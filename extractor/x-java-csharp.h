@@ -41,7 +41,7 @@ struct scanner_token
   /* The name of a tok_symbol, the UTF-8 value of a tok_string (owned);
      none otherwise.  */
   char *string;
-  /* The byte length of a tok_string's value.  */
+  /* The byte length of the string.  */
   size_t length;
   /* A tok_string whose text a character 0 ended: nothing joined to it
      counts any more.  */
@@ -54,6 +54,11 @@ struct scanner_token
 
 /* Releases the token's string and comment reference.  */
 void free_token (scanner_token *tp);
+
+/* A copy of the LENGTH bytes of TEXT as the name of a tok_symbol (names
+   are short and many, so they come from a pool); free_token releases
+   it.  */
+char *symbol_name_new (const char *text, size_t length);
 
 /* The joining of string literals: a tok_string followed by "+", a
    tok_string and anything but "." takes the second string's text; the
@@ -80,8 +85,8 @@ void string_joiner_unget (string_joiner *j, scanner_token *tp);
 struct argument_walk
 {
   string_joiner *tokens;
-  const hash_table *keywords;
-  const flag_context_list_table_ty *flag_table;       /* or none */
+  hash_table *keywords;
+  flag_context_list_table_ty *flag_table;             /* or none */
   bool extract_all;
   const char *logical_file_name;
   message_list *mlp;

@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -345,75 +346,229 @@ phase3_ungetc (int c)
   phase3_pushback[phase3_pushback_length++] = c;
 }
 
+/* Runs of ordinary bytes in names, white space, comments and literals
+   make up most of a file.  While layers 1 to 3 hold nothing back, they
+   pass every byte other than a backslash, CR and newline unchanged, so
+   such a run is taken straight from the input block; the byte that ends
+   it is read through the layers as usual.  */
+enum
+{
+  byte_name = 1,                /* ASCII letter, digit, "_" */
+  byte_blank = 2,               /* blank, tab, form feed */
+  byte_layered = 4,             /* backslash, CR, newline: not passed as is */
+  byte_comment_end = 8          /* "*", "/", or 0 (dropped from comments) */
+};
+
+constexpr struct byte_class_table
+{
+  unsigned char bits[256] = {};
+  constexpr byte_class_table ()
+  {
+    for (int c = 0; c < 256; c++)
+      {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '_')
+          bits[c] |= byte_name;
+        if (c == ' ' || c == '\t' || c == '\f')
+          bits[c] |= byte_blank;
+        if (c == '\\' || c == '\r' || c == '\n')
+          bits[c] |= byte_layered;
+        if (c == '*' || c == '/' || c == 0)
+          bits[c] |= byte_comment_end;
+      }
+  }
+} byte_classes;
+
+inline bool
+direct_reading ()
+{
+  return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
+}
+
+/* The end of the run of bytes from the read position that have none of
+   the classes STOP and are not STOP_BYTE, within the input block.  */
+inline const unsigned char *
+direct_run_end (unsigned char stop, int stop_byte)
+{
+  const unsigned char *p = input_pos;
+  while (p < input_end && (byte_classes.bits[*p] & stop) == 0 && *p != stop_byte)
+    p++;
+  return p;
+}
+
 /* ============================ Text buffers ============================ */
 
-/* A buffer for the text of a literal or a comment line: bytes in the
-   source encoding and escaped units, converted to UTF-8.  */
-mixed_string_buffer *
-text_buffer_alloc (lexical_context_kind lcontext)
+/* Text being collected, a literal or a comment line: bytes in the source
+   encoding and escaped units, delivered as UTF-8.  While only bytes come
+   they stay in a reusable buffer and are converted at once at the end;
+   the first escaped unit moves them into a mixed string buffer, which
+   converts runs of bytes and joins surrogate pairs.  */
+class java_text
 {
-  mixed_string_buffer *bp = mixed_string_buffer_alloc (lcontext, logical_file_name,
-                                                       line_number);
-  bp->lone_surrogate_hook = warn_lone_surrogate;
-  return bp;
-}
+public:
+  /* Starts a new text; FORCE_MIXED when it will span lines.  */
+  void start (lexical_context_kind lcontext, bool force_mixed = false)
+  {
+    discard ();
+    lcontext_ = lcontext;
+    line_ = line_number;
+    if (force_mixed)
+      to_mixed ();
+  }
 
-/* Appends C (a byte or an escaped unit) read on LINE.  */
-void
-text_buffer_append (mixed_string_buffer *bp, int c, size_t line)
-{
-  bp->line_number = line;
-  if (c < escaped)
-    mixed_string_buffer_append_char (bp, c);
-  else
-    mixed_string_buffer_append_unicode (bp, c - escaped);
-}
+  bool empty () const
+  {
+    return bp_ == nullptr ? bytes_.empty () : mixed_string_buffer_is_empty (bp_);
+  }
 
-/* Releases BP without converting what it holds.  */
-void
-text_buffer_discard (mixed_string_buffer *bp)
-{
-  free (bp->utf8_buffer);
-  free (bp->curr_buffer);
-  free (bp);
-}
+  /* Appends C (a byte other than a newline, or an escaped unit) read on
+     LINE.  */
+  void append (int c, size_t line)
+  {
+    line_ = line;
+    if (bp_ == nullptr)
+      {
+        if (c < escaped)
+          {
+            bytes_.push_back (static_cast<char> (c));
+            return;
+          }
+        to_mixed ();
+      }
+    bp_->line_number = line;
+    if (c < escaped)
+      mixed_string_buffer_append_char (bp_, c);
+    else
+      mixed_string_buffer_append_unicode (bp_, c - escaped);
+  }
+
+  /* Appends the N bytes at S (none a newline) read on LINE.  */
+  void append_bytes (const unsigned char *s, size_t n, size_t line)
+  {
+    line_ = line;
+    if (bp_ == nullptr)
+      {
+        bytes_.append (reinterpret_cast<const char *> (s), n);
+        return;
+      }
+    bp_->line_number = line;
+    for (size_t i = 0; i < n; i++)
+      mixed_string_buffer_append_char (bp_, s[i]);
+  }
+
+  /* A line break of a text block, on LINE.  */
+  void append_line_break (size_t line)
+  {
+    line_ = line;
+    bp_->line_number = line;
+    mixed_string_buffer_append_unicode (bp_, '\n');
+  }
+
+  /* The UTF-8 text as a new string; the text is done.  */
+  char *finish ()
+  {
+    if (bp_ != nullptr)
+      {
+        bp_->line_number = line_;
+        char *result = mixed_string_buffer_done (bp_);
+        bp_ = nullptr;
+        return result;
+      }
+    const char *raw = bytes_.c_str ();
+    char *converted = from_current_source_encoding (raw, lcontext_, logical_file_name, line_);
+    if (converted == raw)
+      {
+        converted = XNMALLOC<char> (bytes_.size () + 1);
+        memcpy (converted, raw, bytes_.size () + 1);
+      }
+    bytes_.clear ();
+    return converted;
+  }
+
+  /* Hands the text over as a comment line without its last
+     CHARS_TO_REMOVE bytes; the text is done.  */
+  void hand_over_line (size_t chars_to_remove)
+  {
+    if (bp_ == nullptr)
+      {
+        const char *raw = bytes_.c_str ();
+        char *converted = from_current_source_encoding (raw, lcontext_, logical_file_name,
+                                                        line_);
+        if (converted == raw)
+          comment_line_buffer::hand_over (bytes_.data (), bytes_.size (), chars_to_remove);
+        else
+          {
+            comment_line_buffer::hand_over (converted, strlen (converted), chars_to_remove);
+            free (converted);
+          }
+        bytes_.clear ();
+        return;
+      }
+    char *line = finish ();
+    comment_line_buffer::hand_over (line, strlen (line), chars_to_remove);
+    free (line);
+  }
+
+  /* Drops the text without converting it.  */
+  void discard ()
+  {
+    bytes_.clear ();
+    if (bp_ != nullptr)
+      {
+        free (bp_->utf8_buffer);
+        free (bp_->curr_buffer);
+        free (bp_);
+        bp_ = nullptr;
+      }
+  }
+
+private:
+  void to_mixed ()
+  {
+    bp_ = mixed_string_buffer_alloc (lcontext_, logical_file_name, line_);
+    bp_->lone_surrogate_hook = warn_lone_surrogate;
+    for (char b : bytes_)
+      mixed_string_buffer_append_char (bp_, static_cast<unsigned char> (b));
+    bytes_.clear ();
+  }
+
+  lexical_context_kind lcontext_ = lexctx_code;
+  std::string bytes_;
+  mixed_string_buffer *bp_ = nullptr;
+  size_t line_ = 0;
+};
 
 /* ========================= Layer 4: comments ========================== */
 
-/* The comment line being read, or none.  */
-mixed_string_buffer *comment_buffer;
+/* The comment line being read.  */
+java_text comment_text;
 
-void
+inline void
 comment_start ()
 {
-  if (comment_buffer == nullptr)
-    comment_buffer = text_buffer_alloc (lexctx_comment);
+  comment_text.start (lexctx_comment);
 }
 
 inline bool
 comment_at_start ()
 {
-  return mixed_string_buffer_is_empty (comment_buffer);
+  return comment_text.empty ();
 }
 
-void
+inline void
 comment_add (int c)
 {
   /* A character 0 could only cut the line short.  */
-  if (low16 (c) == 0 && c != java_eof)
-    return;
-  text_buffer_append (comment_buffer, c, line_number);
+  if (low16 (c) != 0)
+    comment_text.append (c, line_number);
 }
 
 /* Ends the comment line: drops CHARS_TO_REMOVE trailing bytes and the
    trailing blanks, and hands the line (already UTF-8) over.  */
-void
+inline void
 comment_line_end (size_t chars_to_remove)
 {
-  char *line = mixed_string_buffer_done (comment_buffer);
-  comment_buffer = nullptr;
-  comment_line_buffer::hand_over (line, strlen (line), chars_to_remove);
-  free (line);
+  comment_text.hand_over_line (chars_to_remove);
 }
 
 COLD int
@@ -428,25 +583,38 @@ phase4_slash (int slash)
         bool last_was_star = false;
         for (;;)
           {
+            if (direct_reading ())
+              {
+                if (comment_at_start ())
+                  while (input_pos < input_end && (*input_pos == ' ' || *input_pos == '\t'))
+                    input_pos++;
+                const unsigned char *end = direct_run_end (byte_layered | byte_comment_end, -1);
+                if (end > input_pos)
+                  {
+                    comment_text.append_bytes (input_pos, end - input_pos, line_number);
+                    input_pos = end;
+                    last_was_star = false;
+                  }
+              }
             c = phase3_getc ();
             if (c == java_eof)
               {
                 /* The unfinished line is not recorded.  */
-                text_buffer_discard (comment_buffer);
-                comment_buffer = nullptr;
+                comment_text.discard ();
                 break;
               }
             int l = low16 (c);
+            if (l == '\n')
+              {
+                comment_line_end (0);
+                comment_start ();
+                last_was_star = false;
+                continue;
+              }
             if (comment_at_start () && (l == ' ' || l == '\t'))
               continue;
             comment_add (c);
-            if (l == '\n')
-              {
-                comment_line_end (1);
-                comment_start ();
-                last_was_star = false;
-              }
-            else if (l == '/' && last_was_star)
+            if (l == '/' && last_was_star)
               {
                 comment_line_end (2);
                 break;
@@ -463,6 +631,18 @@ phase4_slash (int slash)
       comment_start ();
       for (;;)
         {
+          if (direct_reading ())
+            {
+              if (comment_at_start ())
+                while (input_pos < input_end && (*input_pos == ' ' || *input_pos == '\t'))
+                  input_pos++;
+              const unsigned char *end = direct_run_end (byte_layered, 0);
+              if (end > input_pos)
+                {
+                  comment_text.append_bytes (input_pos, end - input_pos, line_number);
+                  input_pos = end;
+                }
+            }
           c = phase3_getc ();
           if (c == java_eof || low16 (c) == '\n')
             break;
@@ -553,12 +733,15 @@ do_getc_escaped ()
     }
 }
 
-/* The text of a string literal being read: a character 0 ends it.  */
+/* The text of the literal being read.  */
+java_text literal;
+
+/* What is known of the literal being read: a character 0 ends the text
+   of a string.  */
 struct literal_text
 {
-  mixed_string_buffer *bp;
-  bool cut = false;
   bool is_string;               /* a character literal is not message text */
+  bool cut = false;
 };
 
 /* Appends C, read on LINE.  */
@@ -575,7 +758,7 @@ literal_append (literal_text &t, int c, size_t line)
       t.cut = true;
       return;
     }
-  text_buffer_append (t.bp, c, line);
+  literal.append (c, line);
 }
 
 /* Reads a literal up to DELIMITER: end of input ends it silently, a line
@@ -585,6 +768,20 @@ accumulate_escaped (literal_text &t, int delimiter)
 {
   for (;;)
     {
+      if (direct_reading () && !t.cut)
+        {
+          const unsigned char *end = direct_run_end (byte_layered, delimiter);
+          /* A character 0 goes the long way, for its warning.  */
+          const unsigned char *nul = static_cast<const unsigned char *> (
+            memchr (input_pos, '\0', end - input_pos));
+          if (nul != nullptr)
+            end = nul;
+          if (end > input_pos)
+            {
+              literal.append_bytes (input_pos, end - input_pos, line_number);
+              input_pos = end;
+            }
+        }
       int c = phase3_getc ();
       if (c == java_eof)
         return;
@@ -750,10 +947,7 @@ translate_text_block_escapes (literal_text &t)
         {
           /* A line break of the block.  */
           if (!t.cut)
-            {
-              t.bp->line_number = at;
-              mixed_string_buffer_append_unicode (t.bp, '\n');
-            }
+            literal.append_line_break (at);
         }
       else if (low16 (c) == '\\' && k + 1 < n)
         {
@@ -862,26 +1056,30 @@ read_number ()
 void
 read_string (scanner_token *tp)
 {
-  literal_text t;
-  t.bp = text_buffer_alloc (lexctx_string);
-  t.is_string = true;
+  literal_text t = { true };
   int c1 = phase3_getc ();
   if (low16 (c1) == '"' && c1 != java_eof)
     {
       int c2 = phase3_getc ();
       if (low16 (c2) == '"' && c2 != java_eof)
-        read_text_block (t);
+        {
+          literal.start (lexctx_string, true);
+          read_text_block (t);
+        }
       else
-        phase3_ungetc (c2);     /* the empty string */
+        {
+          phase3_ungetc (c2);   /* the empty string */
+          literal.start (lexctx_string);
+        }
     }
   else
     {
       phase3_ungetc (c1);
+      literal.start (lexctx_string);
       accumulate_escaped (t, '"');
-      t.bp->line_number = line_number;
     }
   tp->kind = tok_string;
-  tp->string = mixed_string_buffer_done (t.bp);
+  tp->string = literal.finish ();
   tp->length = strlen (tp->string);
   tp->cut = t.cut;
   tp->comment = add_reference (savable_comment);
@@ -901,6 +1099,9 @@ phase5_get (scanner_token *tp)
   tp->comment = nullptr;
   for (;;)
     {
+      if (direct_reading ())
+        while (input_pos < input_end && (byte_classes.bits[*input_pos] & byte_blank))
+          input_pos++;
       tp->line_number = line_number;
       int c = phase4_getc ();
       if (c == java_eof)
@@ -962,12 +1163,10 @@ phase5_get (scanner_token *tp)
           return;
         case '\'':
           {
-            literal_text t;
-            t.bp = text_buffer_alloc (lexctx_code);
-            t.is_string = false;
+            literal_text t = { false };
+            literal.start (lexctx_code);
             accumulate_escaped (t, '\'');
-            t.bp->line_number = line_number;
-            free (mixed_string_buffer_done (t.bp));
+            free (literal.finish ());
             tp->kind = tok_other;
             return;
           }
@@ -991,13 +1190,21 @@ phase5_get (scanner_token *tp)
               do
                 {
                   token_buffer_append (&identifier, l);
+                  if (direct_reading ())
+                    {
+                      const unsigned char *p = input_pos;
+                      while (p < input_end && (byte_classes.bits[*p] & byte_name))
+                        token_buffer_append (&identifier, *p++);
+                      input_pos = p;
+                    }
                   c = phase4_getc ();
                   l = c == java_eof ? 0 : low16 (c);
                 }
               while (is_ascii_letter (l) || is_ascii_digit (l) || l == '_');
               phase4_ungetc (c);
               tp->kind = tok_symbol;
-              tp->string = token_buffer_string (&identifier);
+              tp->string = symbol_name_new (identifier.chars, identifier.length);
+              tp->length = identifier.length;
               return;
             }
           tp->kind = tok_other;
@@ -1031,11 +1238,8 @@ reset_layers ()
   while (phase5_pushback_length > 0)
     free_token (&phase5_pushback[--phase5_pushback_length]);
   string_joiner_start (&joiner);
-  if (comment_buffer != nullptr)
-    {
-      text_buffer_discard (comment_buffer);
-      comment_buffer = nullptr;
-    }
+  comment_text.discard ();
+  literal.discard ();
 }
 
 } // namespace
