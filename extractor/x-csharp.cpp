@@ -290,8 +290,9 @@ enum
   byte_name = 1,                /* ASCII letter, digit, "_" */
   byte_blank = 2,               /* blank, tab, form feed */
   byte_layered = 4,             /* not ASCII, CR, newline, Control-Z */
-  byte_comment_end = 8,         /* "*", "/", 0 */
-  byte_literal_end = 16         /* backslash, 0 */
+  byte_comment_end = 8,         /* "*", "/" */
+  byte_literal_end = 16,        /* backslash */
+  byte_nul = 32                 /* 0, which comments drop and ends a string */
 };
 
 constexpr struct byte_class_table
@@ -308,10 +309,12 @@ constexpr struct byte_class_table
           bits[c] |= byte_blank;
         if (c >= 0x80 || c == '\r' || c == '\n' || c == 0x1A)
           bits[c] |= byte_layered;
-        if (c == '*' || c == '/' || c == 0)
+        if (c == '*' || c == '/')
           bits[c] |= byte_comment_end;
-        if (c == '\\' || c == 0)
+        if (c == '\\')
           bits[c] |= byte_literal_end;
+        if (c == 0)
+          bits[c] |= byte_nul;
       }
   }
 } byte_classes;
@@ -422,7 +425,7 @@ phase4_slash ()
         bool last_was_star = false;
         for (;;)
           {
-            if (comment_add_run (byte_comment_end))
+            if (comment_add_run (byte_comment_end | byte_nul))
               last_was_star = false;
             c = phase3_getc ();
             if (c == -1)
@@ -454,7 +457,7 @@ phase4_slash ()
       comment_start ();
       for (;;)
         {
-          comment_add_run (0);
+          comment_add_run (byte_nul);
           c = phase3_getc ();
           if (c == '\n' || c == -1)
             break;
@@ -807,7 +810,8 @@ accumulate_escaped (literal_text *t, int delimiter, size_t line)
     {
       if (direct_reading () && (t == nullptr || (t->bp == nullptr && !t->cut)))
         {
-          const unsigned char *end = direct_run_end (byte_layered | byte_literal_end, delimiter);
+          const unsigned char *end =
+            direct_run_end (byte_layered | byte_literal_end | byte_nul, delimiter);
           if (t != nullptr)
             literal_utf8.append (reinterpret_cast<const char *> (input_pos), end - input_pos);
           input_pos = end;

@@ -149,20 +149,22 @@ input_getc ()
 }
 
 /* A failed Unicode escape pushes back its non-digit, up to three digits
-   and its run of letters "u", which takes one slot (u_run_slot) however
-   long it is.  */
+   and its run of letters "u".  A slot holding u_run_slot stands for the
+   count of letters "u" beside it, so a run takes one slot however long
+   it is.  */
 enum { phase1_capacity = 5, u_run_slot = 0x1000 };
 int phase1_pushback[phase1_capacity];
+size_t phase1_u_counts[phase1_capacity];
 int phase1_pushback_length;
-size_t phase1_u_run;
 
 COLD int
 phase1_pop ()
 {
-  int c = phase1_pushback[phase1_pushback_length - 1];
+  int top = phase1_pushback_length - 1;
+  int c = phase1_pushback[top];
   if (c == u_run_slot)
     {
-      if (--phase1_u_run == 0)
+      if (--phase1_u_counts[top] == 0)
         phase1_pushback_length--;
       return 'u';
     }
@@ -178,36 +180,36 @@ phase1_getc ()
   return input_getc ();
 }
 
+/* Pushes back COUNT letters "u": onto a run on top, or as a new run.  */
+void
+phase1_unget_u_run (size_t count)
+{
+  int top = phase1_pushback_length - 1;
+  if (top >= 0 && phase1_pushback[top] == u_run_slot)
+    {
+      phase1_u_counts[top] += count;
+      return;
+    }
+  if (phase1_pushback_length == phase1_capacity)
+    abort ();
+  phase1_pushback[phase1_pushback_length] = u_run_slot;
+  phase1_u_counts[phase1_pushback_length] = count;
+  phase1_pushback_length++;
+}
+
 void
 phase1_ungetc (int c)
 {
   if (c == EOF)
     return;
-  if (c == 'u' && phase1_pushback_length > 0
-      && phase1_pushback[phase1_pushback_length - 1] == u_run_slot)
+  if (c == 'u')
     {
-      phase1_u_run++;
+      phase1_unget_u_run (1);
       return;
     }
   if (phase1_pushback_length == phase1_capacity)
     abort ();
-  if (c == 'u')
-    {
-      /* Only one run can be pending: it is always the top slot.  */
-      if (phase1_u_run != 0)
-        abort ();
-      phase1_u_run = 1;
-      c = u_run_slot;
-    }
   phase1_pushback[phase1_pushback_length++] = c;
-}
-
-/* Pushes back a run of COUNT letters "u".  */
-void
-phase1_unget_u_run (size_t count)
-{
-  phase1_ungetc ('u');
-  phase1_u_run += count - 1;
 }
 
 /* ====================== Layer 2: Unicode escapes ====================== */
@@ -1232,7 +1234,6 @@ void
 reset_layers ()
 {
   phase1_pushback_length = 0;
-  phase1_u_run = 0;
   phase2_pushback_length = 0;
   phase3_pushback_length = 0;
   while (phase5_pushback_length > 0)

@@ -96,7 +96,7 @@ $ xvoxlate --omit-header -c -o - J.cs
 > msgid "nul"
 > msgstr ""
 >
-> #. comment with a 
+> #. comment with a  byte
 > #: J.cs:3
 > msgid "after"
 > msgstr ""

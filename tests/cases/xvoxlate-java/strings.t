@@ -6,6 +6,7 @@
 file A.java <<EOF
 voxlate ("\u0041 \uuuu0042 \u00e9");
 voxlate ("\u41x and \uz");
+voxlate ("\uD83u \uuu12u3: a letter u after the digits");
 voxlate \u0028"escaped parenthesis");
 voxlate ("escaped quote ends\u0022);
 voxlate ("\\u0041 is still an escape");
@@ -20,14 +21,18 @@ $ xvoxlate --omit-header --from-code=UTF-8 -o - A.java
 > msgstr ""
 >
 > #: A.java:3
-> msgid "escaped parenthesis"
+> msgid "\\uD83u \\uuu12u3: a letter u after the digits"
 > msgstr ""
 >
 > #: A.java:4
-> msgid "escaped quote ends"
+> msgid "escaped parenthesis"
 > msgstr ""
 >
 > #: A.java:5
+> msgid "escaped quote ends"
+> msgstr ""
+>
+> #: A.java:6
 > msgid "\\A is still an escape"
 > msgstr ""
 
