@@ -37,6 +37,7 @@ bench: build
 	$(BUILD)/bench/bench_cattools
 	$(BUILD)/bench/bench_voxupdate $(CORPUS)
 	$(BUILD)/bench/bench_x_java_csharp
+	$(BUILD)/bench/bench_x_xml
 
 install: build
 	cmake --install $(BUILD)

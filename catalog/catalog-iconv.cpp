@@ -6,6 +6,7 @@
 #include "catalog/catalog-iconv.h"
 #include "catalog/catalog-ascii.h"
 #include "catalog/header-fields.h"
+#include "catalog/layout.h"
 #include "catalog/po-charset.h"
 #include "catalog/xerror.h"
 #include "support/error.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <langinfo.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -220,9 +222,66 @@ convert_msgstr (iconv_t cd, const list_conversion &lc, message *mp)
   return true;
 }
 
+/* The line layout of MP's strings once CD has converted them: the
+   converted segments of each laid-out string.  A record whose segments
+   do not convert on their own (a character split between two of them)
+   is dropped; one whose converted segments do not make the converted
+   string (a stateful encoding) no longer matches it and is ignored by
+   the writer.  */
+message_layout *
+converted_layout (iconv_t cd, const message *mp)
+{
+  static layout_builder lines;
+  layout_view view;
+  std::string part, whole;
+  std::vector<uint32_t> lengths;
+  auto convert = [&] (uint32_t field, const char *text, size_t n) {
+    if (text == nullptr || !layout_find (mp->layout, field, text, n, view))
+      return;
+    whole.clear ();
+    lengths.clear ();
+    for (uint32_t len : view.lengths)
+      {
+        if (!convert_bytes (cd, text, len, part))
+          return;
+        whole += part;
+        lengths.push_back ((uint32_t) part.size ());
+        text += len;
+      }
+    lines.add (field, view.flags, layout_hash (whole.data (), whole.size ()), lengths.data (),
+               lengths.size ());
+  };
+  auto convert_string = [&] (uint32_t field, const char *text) {
+    if (text != nullptr)
+      convert (field, text, strlen (text));
+  };
+  convert_string (layout_msgctxt, mp->msgctxt);
+  convert_string (layout_msgid, mp->msgid);
+  convert_string (layout_msgid_plural, mp->msgid_plural);
+  convert_string (layout_prev_msgctxt, mp->previous_msgctxt);
+  convert_string (layout_prev_msgid, mp->previous_msgid);
+  convert_string (layout_prev_msgid_plural, mp->previous_msgid_plural);
+  const char *p = mp->msgstr;
+  const char *end = mp->msgstr + mp->msgstr_len;
+  for (uint32_t form = 0; p < end; form++)
+    {
+      size_t len = strnlen (p, end - p);
+      convert (layout_msgstr + form, p, len);
+      p += len + 1;
+    }
+  lines.take (mp->layout, layout_filepos, layout_filepos);
+  return lines.finish ();
+}
+
 bool
 convert_message (iconv_t cd, const list_conversion &lc, message *mp, bool *ids_changed)
 {
+  if (!lc.dry_run && mp->layout != nullptr)
+    {
+      message_layout *converted = converted_layout (cd, mp);
+      layout_free (mp->layout);
+      mp->layout = converted;
+    }
   return convert_field (cd, lc, mp, &mp->msgctxt, ids_changed)
          && convert_field (cd, lc, mp, &mp->msgid, ids_changed)
          && convert_field (cd, lc, mp, &mp->msgid_plural, nullptr)

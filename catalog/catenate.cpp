@@ -343,12 +343,11 @@ merge_definitions (const std::vector<definition> &defs, const std::vector<input_
   return result;
 }
 
-/* The result's list of DOMAIN, created with its own copy of the name.  */
+/* The result's list of DOMAIN.  */
 message_list *
 result_sublist (msgdomain_list *result, const char *domain)
 {
-  message_list *mlp = msgdomain_list_sublist (result, domain, false);
-  return mlp ? mlp : msgdomain_list_sublist (result, xstrdup (domain), true);
+  return msgdomain_list_sublist (result, domain, true);
 }
 
 } // namespace

@@ -1,40 +1,284 @@
-/* Line breaking: the Unicode line-breaking algorithm of ICU, brought to
-   the rules by which catalogs of real projects are wrapped:
-   - the quotation rules of the newer algorithm: no break before a final
-     quotation mark that is followed by a space or closing punctuation
-     (so "»?«," stays together), no break after an initial quotation mark
-     at the start of a word, and a break before an opening parenthesis
-     after a quotation mark and a space ("'%s' (package");
-   - a break after a hyphen before a letter even at the start of a word
-     ("--control, -" / "I, --info");
-   - a break after an infix separator (';', ':', '.', ',') directly
-     before a letter or symbol: "${var[;" / "width]}".  */
+/* Line breaking: the Unicode line-breaking algorithm (UAX #14, with the
+   quotation and hyphen rules of its 15.1 revision), run on the escaped
+   text of a string as it appears in the file, so that the backslash of an
+   escape counts as a prefix sign: "por \"," may break before "\"", while
+   no break falls between a letter and "\"".  The line-breaking classes
+   come from ICU.  Tailored to what real catalogs show:
+   - complex-context scripts (Thai, Khmer, ...) break at spaces only;
+   - no break between . , : ; and a following letter ("/etc/login.defs"),
+     but one before a symbol that the algorithm classes with letters,
+     such as "<" ("--root</option>&nbsp;" / "<replaceable>").
+   The algorithm is applied rule by rule to the pairs of neighbouring
+   characters, combining marks taking the class of their base (LB9).  */
 #include "catalog/line-break.h"
 
-#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
-#include <unicode/utf16.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-UBreakIterator *iterator;
-std::vector<UChar> utf16;
-std::vector<size_t> cp_of_unit;  /* code point index of each UTF-16 unit */
-std::vector<int> classes;
-
-int
-line_class (uint32_t uc)
+/* The classes the rules use; everything else resolves to one of them.  */
+enum lb_class : unsigned char
 {
-  return u_getIntPropertyValue ((UChar32) uc, UCHAR_LINE_BREAK);
+  AL, BA, BB, B2, BK, CB, CL, CM, CP, CR, EB, EM, EX, GL, HL, HY, ID, IN, IS,
+  JL, JT, JV, H2, H3, LF, NL, NS, NU, OP, PO, PR, QU, RI, SP, SY, WJ, ZW, ZWJ
+};
+
+lb_class
+resolve_class (uint32_t uc)
+{
+  switch (u_getIntPropertyValue ((UChar32) uc, UCHAR_LINE_BREAK))
+    {
+    case U_LB_ALPHABETIC: return AL;
+    case U_LB_BREAK_AFTER: return BA;
+    case U_LB_BREAK_BEFORE: return BB;
+    case U_LB_BREAK_BOTH: return B2;
+    case U_LB_MANDATORY_BREAK: return BK;
+    case U_LB_CONTINGENT_BREAK: return CB;
+    case U_LB_CLOSE_PUNCTUATION: return CL;
+    case U_LB_COMBINING_MARK: return CM;
+    case U_LB_CLOSE_PARENTHESIS: return CP;
+    case U_LB_CARRIAGE_RETURN: return CR;
+    case U_LB_E_BASE: return EB;
+    case U_LB_E_MODIFIER: return EM;
+    case U_LB_EXCLAMATION: return EX;
+    case U_LB_GLUE: return GL;
+    case U_LB_HEBREW_LETTER: return HL;
+    case U_LB_HYPHEN: return HY;
+    case U_LB_IDEOGRAPHIC: return ID;
+    case U_LB_INSEPARABLE: return IN;
+    case U_LB_INFIX_NUMERIC: return IS;
+    case U_LB_JL: return JL;
+    case U_LB_JT: return JT;
+    case U_LB_JV: return JV;
+    case U_LB_H2: return H2;
+    case U_LB_H3: return H3;
+    case U_LB_LINE_FEED: return LF;
+    case U_LB_NEXT_LINE: return NL;
+    case U_LB_NONSTARTER: return NS;
+    case U_LB_CONDITIONAL_JAPANESE_STARTER: return NS;
+    case U_LB_NUMERIC: return NU;
+    case U_LB_OPEN_PUNCTUATION: return OP;
+    case U_LB_POSTFIX_NUMERIC: return PO;
+    case U_LB_PREFIX_NUMERIC: return PR;
+    case U_LB_QUOTATION: return QU;
+    case U_LB_REGIONAL_INDICATOR: return RI;
+    case U_LB_SPACE: return SP;
+    case U_LB_BREAK_SYMBOLS: return SY;
+    case U_LB_WORD_JOINER: return WJ;
+    case U_LB_ZWSPACE: return ZW;
+    case U_LB_ZWJ: return ZWJ;
+    case U_LB_COMPLEX_CONTEXT:
+      {
+        /* Without a dictionary: words of these scripts break at spaces.  */
+        int8_t t = u_charType ((UChar32) uc);
+        return (t == U_NON_SPACING_MARK || t == U_COMBINING_SPACING_MARK) ? CM : AL;
+      }
+    default:
+      /* AI, SG, XX and classes newer than the data.  */
+      return AL;
+    }
+}
+
+bool is_initial_quote (uint32_t uc) { return uc >= 0x80 && u_charType ((UChar32) uc) == U_INITIAL_PUNCTUATION; }
+bool is_final_quote (uint32_t uc) { return uc >= 0x80 && u_charType ((UChar32) uc) == U_FINAL_PUNCTUATION; }
+
+/* East Asian wide, full-width or half-width (the "$EastAsian" of the
+   algorithm).  */
+bool
+is_east_asian (uint32_t uc)
+{
+  if (uc < 0x1100)
+    return false;
+  int ea = u_getIntPropertyValue ((UChar32) uc, UCHAR_EAST_ASIAN_WIDTH);
+  return ea == U_EA_WIDE || ea == U_EA_FULLWIDTH || ea == U_EA_HALFWIDTH;
 }
 
 bool
-is_quote_of_type (uint32_t uc, int category)
+is_letter (uint32_t uc)
 {
-  return line_class (uc) == U_LB_QUOTATION && u_charType ((UChar32) uc) == category;
+  if (uc < 0x80)
+    return (uc | 0x20) >= 'a' && (uc | 0x20) <= 'z';
+  return u_isalpha ((UChar32) uc);
+}
+
+bool is_al (lb_class c) { return c == AL || c == HL; }
+bool is_hard_break (lb_class c) { return c == BK || c == CR || c == LF || c == NL; }
+
+/* The text after LB9 and LB10: one entry per base character.  */
+struct base_char
+{
+  lb_class cls;
+  uint32_t cp;
+  size_t index;                 /* into the input */
+};
+
+std::vector<base_char> bases;
+
+/* Whether the rules allow a break between bases K-1 and K.  */
+bool
+may_break (size_t k, const uint32_t *cps)
+{
+  const std::vector<base_char> &b = bases;
+  size_t m = b.size ();
+  lb_class A = b[k - 1].cls, B = b[k].cls;
+
+  /* LB4, LB5: after hard line breaks.  */
+  if (A == CR && B == LF)
+    return false;
+  if (is_hard_break (A))
+    return true;
+  /* LB6, LB7.  */
+  if (is_hard_break (B) || B == SP || B == ZW)
+    return false;
+  /* The last base before K that is not a space, for the SP* rules.  */
+  size_t j = k - 1;
+  while (j > 0 && b[j].cls == SP)
+    j--;
+  lb_class before_spaces = b[j].cls;
+  /* LB8: ZW SP* ÷.  */
+  if (before_spaces == ZW)
+    return true;
+  /* LB8a: ZWJ ×, also when it was absorbed into its base.  */
+  if (b[k].index > 0 && resolve_class (cps[b[k].index - 1]) == ZWJ)
+    return false;
+  /* LB11, LB12, LB12a.  */
+  if (A == WJ || B == WJ || A == GL)
+    return false;
+  if (B == GL && A != SP && A != BA && A != HY)
+    return false;
+  /* LB13.  */
+  if (B == CL || B == CP || B == EX || B == SY)
+    return false;
+  /* LB14: OP SP* ×.  */
+  if (before_spaces == OP)
+    return false;
+  /* LB15a: an initial quotation mark at the start of a word, and the
+     spaces after it.  */
+  if (before_spaces == QU && is_initial_quote (b[j].cp))
+    {
+      lb_class p = j == 0 ? BK : b[j - 1].cls;
+      if (j == 0 || is_hard_break (p) || p == OP || p == QU || p == GL || p == SP || p == ZW)
+        return false;
+    }
+  /* LB15b: a final quotation mark before the end of a word.  */
+  if (B == QU && is_final_quote (b[k].cp))
+    {
+      lb_class n = k + 1 < m ? b[k + 1].cls : BK;
+      if (k + 1 == m || n == SP || n == GL || n == WJ || n == CL || n == QU || n == CP
+          || n == EX || n == IS || n == SY || is_hard_break (n) || n == ZW)
+        return false;
+    }
+  /* LB15c, LB15d.  */
+  if (A == SP && B == IS && k + 1 < m && b[k + 1].cls == NU)
+    return true;
+  if (B == IS)
+    return false;
+  /* LB16: (CL | CP) SP* × NS.  */
+  if ((before_spaces == CL || before_spaces == CP) && B == NS)
+    return false;
+  /* LB17: B2 SP* × B2.  */
+  if (before_spaces == B2 && B == B2)
+    return false;
+  /* LB18.  */
+  if (A == SP)
+    return true;
+  /* LB19, LB19a: quotation marks that are neither initial nor final stay
+     with both neighbours; initial and final ones with those that are
+     not East Asian.  */
+  if (B == QU)
+    {
+      if (!is_initial_quote (b[k].cp))
+        return false;
+      if (!is_east_asian (b[k - 1].cp))
+        return false;
+      if (k + 1 == m || !is_east_asian (b[k + 1].cp))
+        return false;
+    }
+  if (A == QU)
+    {
+      if (!is_final_quote (b[k - 1].cp))
+        return false;
+      if (!is_east_asian (b[k].cp))
+        return false;
+      if (k < 2 || !is_east_asian (b[k - 2].cp))
+        return false;
+    }
+  /* LB20.  */
+  if (A == CB || B == CB)
+    return true;
+  /* LB20a: no break after a hyphen that starts a word.  */
+  if (A == HY && is_al (B))
+    {
+      lb_class p = k < 2 ? BK : b[k - 2].cls;
+      if (k < 2 || is_hard_break (p) || p == SP || p == ZW || p == CB || p == GL)
+        return false;
+    }
+  /* LB21, LB21a, LB21b, LB22.  */
+  if (B == BA || B == HY || B == NS || A == BB)
+    return false;
+  if (k >= 2 && b[k - 2].cls == HL && (A == HY || A == BA) && B != HL)
+    return false;
+  if (A == SY && B == HL)
+    return false;
+  if (B == IN)
+    return false;
+  /* LB23, LB23a, LB24.  */
+  if ((is_al (A) && B == NU) || (A == NU && is_al (B)))
+    return false;
+  if (A == PR && (B == ID || B == EB || B == EM))
+    return false;
+  if ((A == ID || A == EB || A == EM) && B == PO)
+    return false;
+  if ((A == PR || A == PO) && is_al (B))
+    return false;
+  if (is_al (A) && (B == PR || B == PO))
+    return false;
+  /* LB25: the pairs of numbers.  */
+  if (((A == CL || A == CP || A == NU) && (B == PO || B == PR))
+      || ((A == PO || A == PR) && (B == OP || B == NU))
+      || ((A == HY || A == IS || A == NU || A == SY) && B == NU))
+    return false;
+  /* LB26, LB27: Hangul syllables.  */
+  if (A == JL && (B == JL || B == JV || B == H2 || B == H3))
+    return false;
+  if ((A == JV || A == H2) && (B == JV || B == JT))
+    return false;
+  if ((A == JT || A == H3) && B == JT)
+    return false;
+  if ((A == JL || A == JV || A == JT || A == H2 || A == H3) && B == PO)
+    return false;
+  if (A == PR && (B == JL || B == JV || B == JT || B == H2 || B == H3))
+    return false;
+  /* LB28.  */
+  if (is_al (A) && is_al (B))
+    return false;
+  /* LB29, for letters only.  */
+  if (A == IS && is_al (B) && is_letter (b[k].cp))
+    return false;
+  /* LB30.  */
+  if ((is_al (A) || A == NU) && B == OP && !is_east_asian (b[k].cp))
+    return false;
+  if (A == CP && !is_east_asian (b[k - 1].cp) && (is_al (B) || B == NU))
+    return false;
+  /* LB30a: regional indicators pair up.  */
+  if (A == RI && B == RI)
+    {
+      size_t run = 0;
+      for (size_t r = k; r > 0 && b[r - 1].cls == RI; r--)
+        run++;
+      if (run % 2 == 1)
+        return false;
+    }
+  /* LB30b.  */
+  if (A == EB && B == EM)
+    return false;
+  if (B == EM && u_hasBinaryProperty ((UChar32) b[k - 1].cp, UCHAR_EXTENDED_PICTOGRAPHIC)
+      && u_charType ((UChar32) b[k - 1].cp) == U_UNASSIGNED)
+    return false;
+  /* LB31.  */
+  return true;
 }
 
 } // namespace
@@ -45,96 +289,27 @@ line_break_opportunities (const uint32_t *cps, size_t n, std::vector<char> &brea
   break_before.assign (n, 0);
   if (n < 2)
     return;
-  utf16.clear ();
-  cp_of_unit.clear ();
+  /* LB9: a combining mark or joiner after a base takes the base's class
+     and never starts a line; LB10: elsewhere it is a letter.  */
+  bases.clear ();
   for (size_t i = 0; i < n; i++)
     {
-      UChar32 c = (UChar32) cps[i];
-      if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
-      if (c <= 0xFFFF)
+      lb_class c = resolve_class (cps[i]);
+      if (c == CM || c == ZWJ)
         {
-          utf16.push_back ((UChar) c);
-          cp_of_unit.push_back (i);
-        }
-      else
-        {
-          utf16.push_back (U16_LEAD (c));
-          utf16.push_back (U16_TRAIL (c));
-          cp_of_unit.push_back (i);
-          cp_of_unit.push_back (i);
-        }
-    }
-  UErrorCode status = U_ZERO_ERROR;
-  if (iterator == nullptr)
-    {
-      iterator = ubrk_open (UBRK_LINE, "", nullptr, 0, &status);
-      if (U_FAILURE (status))
-        abort ();
-    }
-  ubrk_setText (iterator, utf16.data (), (int32_t) utf16.size (), &status);
-  if (U_FAILURE (status))
-    abort ();
-  for (int32_t b = ubrk_following (iterator, 0); b != UBRK_DONE; b = ubrk_next (iterator))
-    if ((size_t) b < utf16.size ())
-      break_before[cp_of_unit[b]] = 1;
-
-  classes.resize (n);
-  for (size_t i = 0; i < n; i++)
-    classes[i] = line_class (cps[i]);
-  auto is_letterlike = [] (int c) { return c == U_LB_ALPHABETIC || c == U_LB_HEBREW_LETTER; };
-
-  for (size_t i = 1; i < n; i++)
-    {
-      if (break_before[i])
-        continue;
-      int before = classes[i - 1], after = classes[i];
-      if ((before == U_LB_HYPHEN || before == U_LB_INFIX_NUMERIC) && is_letterlike (after))
-        break_before[i] = 1;
-      else if (after == U_LB_OPEN_PUNCTUATION && before == U_LB_SPACE)
-        {
-          /* Allowed after spaces, whatever precedes them.  */
-          size_t j = i - 1;
-          while (j > 0 && classes[j] == U_LB_SPACE)
-            j--;
-          if (classes[j] == U_LB_QUOTATION)
-            break_before[i] = 1;
-        }
-    }
-
-  /* The quotation rules, which take precedence.  */
-  for (size_t j = 0; j < n; j++)
-    {
-      if (classes[j] != U_LB_QUOTATION)
-        continue;
-      if (is_quote_of_type (cps[j], U_INITIAL_PUNCTUATION))
-        {
-          int prev = j == 0 ? -1 : classes[j - 1];
-          if (prev == -1 || prev == U_LB_MANDATORY_BREAK || prev == U_LB_CARRIAGE_RETURN
-              || prev == U_LB_LINE_FEED || prev == U_LB_NEXT_LINE
-              || prev == U_LB_OPEN_PUNCTUATION || prev == U_LB_QUOTATION
-              || prev == U_LB_GLUE || prev == U_LB_SPACE || prev == U_LB_ZWSPACE)
+          if (!bases.empty ())
             {
-              size_t k = j + 1;
-              while (k < n && classes[k] == U_LB_SPACE)
-                break_before[k++] = 0;
-              if (k < n)
-                break_before[k] = 0;
+              lb_class base = bases.back ().cls;
+              if (!(is_hard_break (base) || base == SP || base == ZW))
+                continue;
             }
+          c = AL;
         }
-      else if (is_quote_of_type (cps[j], U_FINAL_PUNCTUATION))
-        {
-          int next = j + 1 < n ? classes[j + 1] : -1;
-          if (next == -1 || next == U_LB_SPACE || next == U_LB_GLUE || next == U_LB_WORD_JOINER
-              || next == U_LB_CLOSE_PUNCTUATION || next == U_LB_QUOTATION
-              || next == U_LB_CLOSE_PARENTHESIS || next == U_LB_EXCLAMATION
-              || next == U_LB_INFIX_NUMERIC || next == U_LB_BREAK_SYMBOLS
-              || next == U_LB_MANDATORY_BREAK || next == U_LB_CARRIAGE_RETURN
-              || next == U_LB_LINE_FEED || next == U_LB_NEXT_LINE || next == U_LB_ZWSPACE)
-            break_before[j] = 0;
-        }
+      bases.push_back ({ c, cps[i], i });
     }
-  break_before[0] = 0;
+  for (size_t k = 1; k < bases.size (); k++)
+    if (may_break (k, cps))
+      break_before[bases[k].index] = 1;
 }
 
 static int

@@ -1,6 +1,7 @@
 /* The catalog model.  Lists keep an optional index from (context, msgid)
    to message so that searches in large catalogs stay constant-time.  */
 #include "catalog/message.h"
+#include "catalog/layout.h"
 #include "support/xalloc.h"
 
 #include <cstdlib>
@@ -68,6 +69,7 @@ message_free (message *mp)
   free (const_cast<char *> (mp->previous_msgctxt));
   free (const_cast<char *> (mp->previous_msgid));
   free (const_cast<char *> (mp->previous_msgid_plural));
+  layout_free (mp->layout);
   free (mp);
 }
 
@@ -233,6 +235,7 @@ message_copy (const message *mp)
   r->previous_msgid_plural = dup_or_none (mp->previous_msgid_plural);
   r->obsolete = mp->obsolete;
   r->mark = mp->mark;
+  r->layout = layout_copy (mp->layout);
   return r;
 }
 
@@ -522,7 +525,7 @@ msgdomain *
 msgdomain_alloc (const char *domain, bool use_hashtable)
 {
   msgdomain *mdp = static_cast<msgdomain *> (xmalloc (sizeof *mdp));
-  mdp->domain = domain;
+  mdp->domain = xstrdup (domain);
   mdp->messages = message_list_alloc (use_hashtable);
   return mdp;
 }
@@ -531,6 +534,7 @@ void
 msgdomain_free (msgdomain *mdp)
 {
   message_list_free (mdp->messages, 0);
+  free (const_cast<char *> (mdp->domain));
   free (mdp);
 }
 

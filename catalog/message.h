@@ -83,6 +83,10 @@ enum wrap_status : unsigned char
   wrap_no = 2
 };
 
+/* How the message's strings were broken into lines when it was read
+   (catalog/layout.h).  */
+struct message_layout;
+
 struct message
 {
   const char *msgctxt;          /* none: no context */
@@ -104,6 +108,7 @@ struct message
   const char *previous_msgid_plural;
   bool obsolete;
   int mark;
+  message_layout *layout;       /* none: nothing to keep */
 };
 
 /* The header: no context and an empty msgid.  */
@@ -126,6 +131,7 @@ void message_comment_filepos (message *mp, const char *name, size_t line);
 /* Adds each of the N positions of LIST that MP does not have yet, in
    order; linear in the number of positions, however many there are.  */
 void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
+/* A deep copy, the line layout included.  */
 message *message_copy (const message *mp);
 
 typedef bool message_predicate (const message *mp);
@@ -173,10 +179,11 @@ message *message_list_list_search (message_list_list *mllp, const char *msgctxt,
 
 struct msgdomain
 {
-  const char *domain;
+  const char *domain;           /* its own copy */
   message_list *messages;
 };
 
+/* A domain with a copy of the name DOMAIN and an empty list.  */
 msgdomain *msgdomain_alloc (const char *domain, bool use_hashtable);
 void msgdomain_free (msgdomain *mdp);
 
@@ -194,8 +201,8 @@ struct msgdomain_list
 msgdomain_list *msgdomain_list_alloc (bool use_hashtable);
 void msgdomain_list_append (msgdomain_list *mdlp, msgdomain *mdp);
 void msgdomain_list_append_list (msgdomain_list *mdlp, msgdomain_list *mdlp2);
-/* The message list of DOMAIN; created (appended) when CREATE is set,
-   else none when absent.  */
+/* The message list of DOMAIN; created (appended, with a copy of the
+   name) when CREATE is set, else none when absent.  */
 message_list *msgdomain_list_sublist (msgdomain_list *mdlp, const char *domain, bool create);
 
 /* The header message of a list, or none.  */

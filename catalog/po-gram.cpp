@@ -8,6 +8,7 @@
    An error drops the entry it occurs in (or, for a wrong plural index,
    only reports) and parsing goes on with the next token that can start
    something.  */
+#include "catalog/layout.h"
 #include "catalog/po-lex.h"
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/xerror.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,23 +69,49 @@ dup_text (const std::string &s)
 
 /* One or more strings of the same kind of line (previous or not) into
    OUT; false when there is none.  OBSOLETE is the entry's state; a string
-   on a line that differs is an error.  */
+   on a line that differs is an error.  FIELD names the field in the
+   entry's line layout, which records how the strings were laid out
+   unless they were one string without an inner newline.  */
+std::vector<uint32_t> segment_lengths;
+
 bool
-collect_strings (parser &ps, std::string &out, bool previous, bool obsolete)
+collect_strings (parser &ps, std::string &out, bool previous, bool obsolete, uint32_t field)
 {
   out.clear ();
-  bool any = false;
+  segment_lengths.clear ();
+  unsigned flags = obsolete ? (unsigned) layout_was_obsolete : 0u;
+  bool newline = false;
+  bool too_long = false;
   while (ps.tok.kind == po_tok_string && ps.tok.previous == previous)
     {
       check_obsolete (ps, obsolete);
-      if (!any)
+      size_t n = ps.tok.text.size ();
+      if (n > UINT32_MAX)
+        too_long = true;
+      if (segment_lengths.empty ())
         out.swap (ps.tok.text);
       else
-        out.append (ps.tok.text);
-      any = true;
+        {
+          out.append (ps.tok.text);
+          if (ps.tok.indented)
+            flags |= layout_was_indented;
+        }
+      segment_lengths.push_back ((uint32_t) n);
+      newline |= ps.tok.newline;
+      if (ps.tok.escaped_nonascii)
+        flags |= layout_had_escaped;
+      if (ps.tok.raw_nonascii)
+        flags |= layout_had_raw;
       advance (ps);
     }
-  return any;
+  if (segment_lengths.empty ())
+    return false;
+  bool inner_newline = newline && out.size () > 1
+                       && memchr (out.data (), '\n', out.size () - 1) != nullptr;
+  if ((segment_lengths.size () > 1 || inner_newline) && !too_long)
+    entry_layout.add (field, flags, layout_hash (out.data (), out.size ()),
+                      segment_lengths.data (), segment_lengths.size ());
+  return true;
 }
 
 struct entry
@@ -120,6 +148,7 @@ parse_entry (parser &ps)
   entry e;
   bool obsolete = ps.tok.obsolete;
   ps.mixed_reported = false;
+  entry_layout.clear ();
 
   /* Previous ids: "#| msgctxt", "#| msgid", "#| msgid_plural".  */
   while (ps.tok.previous
@@ -130,7 +159,9 @@ parse_entry (parser &ps)
       size_t line = ps.tok.line;
       check_obsolete (ps, obsolete);
       advance (ps);
-      if (!collect_strings (ps, scratch, true, obsolete))
+      uint32_t field = kind == po_tok_msgctxt ? layout_prev_msgctxt
+                       : kind == po_tok_msgid ? layout_prev_msgid : layout_prev_msgid_plural;
+      if (!collect_strings (ps, scratch, true, obsolete, field))
         {
           error_at (ps, line, _("missing string after keyword"));
           e.release ();
@@ -151,7 +182,7 @@ parse_entry (parser &ps)
       size_t line = ps.tok.line;
       check_obsolete (ps, obsolete);
       advance (ps);
-      if (!collect_strings (ps, scratch, false, obsolete))
+      if (!collect_strings (ps, scratch, false, obsolete, layout_msgctxt))
         {
           error_at (ps, line, _("missing string after keyword"));
           e.release ();
@@ -169,7 +200,7 @@ parse_entry (parser &ps)
   e.msgid_pos = { ps.file_name, ps.tok.line };
   check_obsolete (ps, obsolete);
   advance (ps);
-  if (!collect_strings (ps, scratch, false, obsolete))
+  if (!collect_strings (ps, scratch, false, obsolete, layout_msgid))
     {
       error_at (ps, e.msgid_pos.line_number, _("missing string after keyword"));
       e.release ();
@@ -182,7 +213,7 @@ parse_entry (parser &ps)
       size_t line = ps.tok.line;
       check_obsolete (ps, obsolete);
       advance (ps);
-      if (!collect_strings (ps, scratch, false, obsolete))
+      if (!collect_strings (ps, scratch, false, obsolete, layout_msgid_plural))
         {
           error_at (ps, line, _("missing string after keyword"));
           e.release ();
@@ -212,7 +243,7 @@ parse_entry (parser &ps)
             }
           check_obsolete (ps, obsolete);
           advance (ps);
-          if (!collect_strings (ps, scratch, false, obsolete))
+          if (!collect_strings (ps, scratch, false, obsolete, layout_msgstr + (uint32_t) expected))
             {
               error_at (ps, line, _("missing string after keyword"));
               e.release ();
@@ -229,7 +260,7 @@ parse_entry (parser &ps)
       e.msgstr_pos = { ps.file_name, line };
       check_obsolete (ps, obsolete);
       advance (ps);
-      if (!collect_strings (ps, scratch, false, obsolete))
+      if (!collect_strings (ps, scratch, false, obsolete, layout_msgstr))
         {
           error_at (ps, line, _("missing string after keyword"));
           e.release ();
@@ -273,6 +304,8 @@ parse_entry (parser &ps)
   catalog_reader_seen_message (ps.reader, e.msgctxt, e.msgid, &e.msgid_pos, e.msgid_plural,
                                msgstr, msgstr_len, &e.msgstr_pos, e.prev_msgctxt,
                                e.prev_msgid, e.prev_msgid_plural, false, obsolete);
+  /* What the reader did not take belongs to no message.  */
+  entry_layout.clear ();
 }
 
 void
@@ -353,6 +386,16 @@ po_parse (catalog_reader *reader, FILE *fp, const char *real_filename,
     po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true,
                _("The catalog has no header naming its charset, but contains non-ASCII bytes.\n"
                  "They are taken as they are; converting them will not work.\n"));
+  const char *ascii_name;
+  if (po_lex_saw_nonascii_in_ascii (&line, &ascii_name))
+    {
+      char *text = xasprintf (_("The header declares the charset \"%s\", but the catalog contains non-ASCII bytes.\n"
+                                "They are taken as they are; converting them will not work.\n"),
+                              ascii_name);
+      po_xerror (PO_SEVERITY_WARNING, nullptr, ps.file_name, line, (size_t) -1, true, text);
+      free (text);
+    }
+  entry_layout.clear ();
   po_lex_end ();
 }
 

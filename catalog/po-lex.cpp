@@ -27,6 +27,7 @@ struct lexer_state
   const char *p;                /* next byte */
   const char *end;              /* the terminating NUL */
   size_t line;
+  const char *line_start;       /* the first byte of the current line */
   bool line_obsolete;           /* the current line started with "#~" */
   bool line_previous;           /* ... with "#|" or "#~|" */
   char *file_name;              /* gram_pos.file_name */
@@ -35,6 +36,12 @@ struct lexer_state
   character_scanner_t scanner;  /* none: single bytes */
   bool nonascii_undeclared;
   size_t nonascii_line;
+  /* The header declared ASCII (or, in a template, the placeholder
+     CHARSET): its name, and the first line with a non-ASCII byte.  */
+  bool ascii_declared;
+  std::string ascii_name;
+  bool nonascii_in_ascii;
+  size_t nonascii_in_ascii_line;
 };
 
 lexer_state lex;
@@ -120,6 +127,9 @@ lex_string (po_token *tok)
 {
   std::string &out = tok->text;
   out.clear ();
+  tok->newline = false;
+  tok->escaped_nonascii = false;
+  tok->raw_nonascii = false;
   const char *p = lex.p;
   bool ok = true;
   for (;;)
@@ -148,7 +158,7 @@ lex_string (po_token *tok)
           c = *p;
           switch (c)
             {
-            case 'n': out.push_back ('\n'); p++; continue;
+            case 'n': out.push_back ('\n'); p++; tok->newline = true; continue;
             case 't': out.push_back ('\t'); p++; continue;
             case 'b': out.push_back ('\b'); p++; continue;
             case 'r': out.push_back ('\r'); p++; continue;
@@ -170,6 +180,8 @@ lex_string (po_token *tok)
                       p++;
                     }
                   out.push_back ((char) v);
+                  if (v >= 0x80)
+                    tok->escaped_nonascii = true;
                   continue;
                 }
               break;
@@ -180,6 +192,8 @@ lex_string (po_token *tok)
                   for (int i = 0; i < 3 && *p >= '0' && *p <= '7'; i++)
                     v = v * 8 + (*p++ - '0');
                   out.push_back ((char) (v & 0xFF));
+                  if ((v & 0xFF) >= 0x80)
+                    tok->escaped_nonascii = true;
                   continue;
                 }
               break;
@@ -207,6 +221,7 @@ lex_string (po_token *tok)
           continue;
         }
       /* A byte of a non-ASCII character.  */
+      tok->raw_nonascii = true;
       if (lex.charset == nullptr)
         {
           if (!lex.nonascii_undeclared)
@@ -220,6 +235,11 @@ lex_string (po_token *tok)
         }
       if (lex.scanner == nullptr)
         {
+          if (lex.ascii_declared && !lex.nonascii_in_ascii)
+            {
+              lex.nonascii_in_ascii = true;
+              lex.nonascii_in_ascii_line = lex.line;
+            }
           out.push_back ((char) c);
           p++;
           continue;
@@ -280,15 +300,20 @@ po_lex_start (FILE *fp, const char *real_filename, const char *logical_filename)
   lex.p = lex.buffer.data ();
   lex.end = lex.p + lex.buffer.size () - 1;
   lex.line = 1;
+  lex.line_start = lex.p;
   lex.line_obsolete = false;
   lex.line_previous = false;
   lex.charset = nullptr;
   lex.scanner = nullptr;
   lex.nonascii_undeclared = false;
   lex.nonascii_line = 0;
+  lex.ascii_declared = false;
+  lex.nonascii_in_ascii = false;
+  lex.nonascii_in_ascii_line = 0;
   /* A UTF-8 byte-order mark is not part of the text.  */
   if (lex.end - lex.p >= 3 && memcmp (lex.p, "\xEF\xBB\xBF", 3) == 0)
     lex.p += 3;
+  lex.line_start = lex.p;
 }
 
 void
@@ -318,6 +343,7 @@ po_lex (po_token *tok)
         {
           lex.p = p + 1;
           lex.line++;
+          lex.line_start = lex.p;
           lex.line_obsolete = false;
           lex.line_previous = false;
           continue;
@@ -360,6 +386,10 @@ po_lex (po_token *tok)
         }
       if (c == '"')
         {
+          /* Continuation lines start right after their prefix ("#~ ",
+             "#| ", "#~| ") unless they are indented.  */
+          size_t prefix = lex.line_obsolete ? (lex.line_previous ? 4 : 3) : lex.line_previous ? 3 : 0;
+          tok->indented = (size_t) (p - lex.line_start) > prefix;
           lex.p = p + 1;
           /* Errors inside a string are reported; what was read of it
              still serves, so that one error is not followed by others.  */
@@ -403,19 +433,14 @@ po_lex (po_token *tok)
                       tok->kind = po_tok_error;
                       return;
                     }
-                  unsigned long v = 0;
-                  bool overflow = false;
+                  const char *digits = r;
                   while (c_isdigit ((unsigned char) *r))
-                    {
-                      if (v > 100000000)
-                        overflow = true;
-                      else
-                        v = v * 10 + (*r - '0');
-                      r++;
-                    }
+                    r++;
+                  uint64_t v = 0;
+                  bool in_range = parse_decimal (digits, r, 100000000, &v);
                   while (*r == ' ' || *r == '\t')
                     r++;
-                  if (*r != ']' || overflow)
+                  if (*r != ']' || !in_range)
                     {
                       lex.p = r;
                       error_here (_("invalid plural form index"));
@@ -425,7 +450,7 @@ po_lex (po_token *tok)
                     }
                   lex.p = r + 1;
                   tok->kind = po_tok_msgstr_index;
-                  tok->index = v;
+                  tok->index = (unsigned long) v;
                 }
             }
           else
@@ -472,7 +497,12 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
          expected.  */
       size_t n = strlen (filename);
       bool is_template = n >= 4 && memcmp (filename + n - 4, ".pot", 4) == 0;
-      if (!(strcmp (name, "CHARSET") == 0 && is_template))
+      if (strcmp (name, "CHARSET") == 0 && is_template)
+        {
+          lex.ascii_declared = true;
+          lex.ascii_name = name;
+        }
+      else
         {
           char *text = xasprintf (_("The charset \"%s\" is not a known encoding name.\n"
                                     "Strings are taken as bytes; converting them will not work.\n"),
@@ -487,6 +517,11 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
       free (name);
       return;
     }
+  if (canon == po_charset_ascii)
+    {
+      lex.ascii_declared = true;
+      lex.ascii_name = name;
+    }
   free (name);
   lex.charset = canon;
   lex.scanner = (canon == po_charset_ascii) ? nullptr : po_charset_character_scanner (canon);
@@ -500,4 +535,12 @@ po_lex_saw_undeclared_nonascii (size_t *line)
 {
   *line = lex.nonascii_line;
   return lex.nonascii_undeclared;
+}
+
+bool
+po_lex_saw_nonascii_in_ascii (size_t *line, const char **charset)
+{
+  *line = lex.nonascii_in_ascii_line;
+  *charset = lex.ascii_name.c_str ();
+  return lex.nonascii_in_ascii;
 }

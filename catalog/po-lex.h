@@ -32,6 +32,11 @@ struct po_token
   bool previous;                /* on a "#|" line */
   unsigned long index;          /* msgstr[N] */
   std::string text;             /* comment, string or name; reused */
+  /* Of a string: how it was written, for the line layout of its field.  */
+  bool indented;                /* further from the line's start than its prefix */
+  bool newline;                 /* holds a "\n" */
+  bool escaped_nonascii;        /* a non-ASCII byte came from an escape */
+  bool raw_nonascii;            /* a non-ASCII byte stood for itself */
 };
 
 /* Reads FP into memory and starts lexing it.  REAL_FILENAME names the
@@ -49,6 +54,10 @@ void po_lex_charset_set (const char *header_msgstr, const char *filename);
 /* At the end of a file: whether a string had non-ASCII bytes while no
    charset was declared, and where the first one was.  */
 bool po_lex_saw_undeclared_nonascii (size_t *line);
+/* At the end of a file: whether a string had non-ASCII bytes although the
+   header declared ASCII, where the first one was, and the charset name
+   the header gave.  */
+bool po_lex_saw_nonascii_in_ascii (size_t *line, const char **charset);
 
 /* Whether obsolete entries are given to the reader.  */
 bool po_lex_obsolete_entries_passed ();

@@ -7,6 +7,7 @@
 #include "support/xalloc.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -121,6 +122,48 @@ catalog_reader_seen_comment_special (catalog_reader *reader, const char *s)
     reader->methods->comment_special (reader, s);
 }
 
+bool
+parse_decimal (const char *p, const char *end, uint64_t max, uint64_t *value)
+{
+  if (p == end)
+    return false;
+  uint64_t v = 0;
+  for (; p < end; p++)
+    {
+      if (*p < '0' || *p > '9')
+        return false;
+      unsigned d = (unsigned) (*p - '0');
+      if (v > (max - d) / 10)
+        return false;
+      v = v * 10 + d;
+    }
+  *value = v;
+  return true;
+}
+
+/* The line number of a position, the digits [P, END); reported at the
+   comment's line when it does not fit (the position is then dropped).  */
+static bool
+position_line (const char *p, const char *end, const char *word, size_t word_len,
+               size_t *line)
+{
+  uint64_t v;
+  /* (size_t) -1 stands for an unknown line.  */
+  if (parse_decimal (p, end, (uint64_t) (SIZE_MAX - 1), &v))
+    {
+      *line = (size_t) v;
+      return true;
+    }
+  po_gram_error (_("line number out of range in file position \"%.*s\""), (int) word_len, word);
+  return false;
+}
+
+static bool
+is_position_blank (char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 /* "#: a.c:12 b.c c.c:7": blank-separated positions; a trailing ":DIGITS"
    is the line number.  Names may contain blanks when written in the
    isolating form U+2068 NAME U+2069.  */
@@ -129,7 +172,7 @@ parse_comment_filepos (catalog_reader *reader, const char *s)
 {
   for (;;)
     {
-      while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r')
+      while (is_position_blank (*s))
         s++;
       if (*s == '\0')
         break;
@@ -139,26 +182,27 @@ parse_comment_filepos (catalog_reader *reader, const char *s)
           && (end = strstr (s + 3, "\xE2\x81\xA9")) != nullptr)
         {
           /* An isolated name: it may contain blanks.  */
-          char *name = xstrndup (s + 3, end - (s + 3));
           s = end + 3;
           size_t line = (size_t) -1;
           if (*s == ':' && s[1] >= '0' && s[1] <= '9')
             {
               const char *d = s + 1;
-              size_t n = 0;
               while (*d >= '0' && *d <= '9')
-                n = n * 10 + (*d++ - '0');
-              if (*d == '\0' || *d == ' ' || *d == '\t' || *d == '\n' || *d == '\r')
+                d++;
+              if (*d == '\0' || is_position_blank (*d))
                 {
-                  line = n;
+                  bool ok = position_line (s + 1, d, start, d - start, &line);
                   s = d;
+                  if (!ok)
+                    continue;
                 }
             }
+          char *name = xstrndup (start + 3, end - (start + 3));
           catalog_reader_seen_comment_filepos (reader, name, line);
           free (name);
           continue;
         }
-      while (*s != '\0' && *s != ' ' && *s != '\t' && *s != '\n' && *s != '\r')
+      while (*s != '\0' && !is_position_blank (*s))
         s++;
       end = s;
       /* Split off ":LINE" when the word ends in a colon and digits.  */
@@ -169,10 +213,8 @@ parse_comment_filepos (catalog_reader *reader, const char *s)
       const char *name_end = end;
       if (p < end && p > start + 1 && p[-1] == ':')
         {
-          size_t n = 0;
-          for (const char *d = p; d < end; d++)
-            n = n * 10 + (*d - '0');
-          line = n;
+          if (!position_line (p, end, start, end - start, &line))
+            continue;
           name_end = p - 1;
         }
       char *name = xstrndup (start, name_end - start);
@@ -302,15 +344,12 @@ parse_range (const char *s, size_t n, argument_range *rangep)
   const char *end = s + n;
   const char *p = s;
   auto number = [&] (int *out) {
-    if (p >= end || *p < '0' || *p > '9')
-      return false;
-    long v = 0;
+    const char *digits = p;
     while (p < end && *p >= '0' && *p <= '9')
-      {
-        v = v * 10 + (*p++ - '0');
-        if (v > 0x7fffffff)
-          return false;
-      }
+      p++;
+    uint64_t v;
+    if (!parse_decimal (digits, p, 0x7fffffff, &v))
+      return false;
     *out = (int) v;
     return true;
   };

@@ -13,6 +13,7 @@
 #include "catalog/message.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 struct catalog_reader;
@@ -132,6 +133,12 @@ void po_gram_error_count_reset ();
    that makes the catalog unusable is added with po_gram_error_count_add.  */
 unsigned int po_gram_error_count ();
 void po_gram_error_count_add ();
+
+/* The number the decimal digits [P, END) stand for, into *VALUE, when
+   there is at least one digit, nothing else, and the number is at most
+   MAX: the readers' one number parser, so that a number too large is
+   refused rather than taken for another.  */
+bool parse_decimal (const char *p, const char *end, uint64_t max, uint64_t *value);
 
 /* Parses the words of a "#," line (S is the text after the comma):
    fuzzy, the format flags (T-format, no-T-format, possible-T-format,

@@ -3,6 +3,7 @@
    domain's list, a second definition of one being an error unless the
    reader allows it.  */
 #include "catalog/read-catalog.h"
+#include "catalog/layout.h"
 #include "catalog/po-charset.h"
 #include "catalog/xerror.h"
 #include "support/nls.h"
@@ -10,6 +11,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+/* The line of the file each pending position was read from, so that the
+   entry's line layout can tell how its "#:" lines were filled.  Parses
+   do not nest, so one list serves every reader.  */
+static std::vector<size_t> pending_filepos_source_lines;
 
 static default_catalog_reader *
 as_default (catalog_reader *reader)
@@ -35,6 +42,7 @@ default_reset_comment_state (default_catalog_reader *reader)
   free (reader->pending_filepos);
   reader->pending_filepos = nullptr;
   reader->pending_filepos_count = 0;
+  pending_filepos_source_lines.clear ();
   reader->pending_fuzzy = false;
   for (int i = 0; i < NFORMATS; i++)
     reader->pending_format[i] = undecided;
@@ -167,6 +175,7 @@ default_comment_filepos (catalog_reader *that, const char *file_name, size_t lin
   reader->pending_filepos[n].file_name = xstrdup (file_name);
   reader->pending_filepos[n].line_number = line_number;
   reader->pending_filepos_count = n + 1;
+  pending_filepos_source_lines.push_back (gram_pos.line_number);
 }
 
 void
@@ -189,21 +198,41 @@ default_set_domain (default_catalog_reader *reader, char *name)
     }
   msgdomain_list *mdlp = reader->target_catalog;
   reader->current_messages = msgdomain_list_sublist (mdlp, name, true);
-  /* A new domain keeps NAME; a known one has its own copy already.  */
+  /* The domain has its own copy of the name.  */
   for (size_t k = 0; k < mdlp->nitems; k++)
     if (mdlp->item[k]->messages == reader->current_messages)
       {
         reader->current_domain_name = mdlp->item[k]->domain;
-        if (mdlp->item[k]->domain != name)
-          free (name);
         break;
       }
+  free (name);
 }
 
 static bool
 same_translation (const message *mp, const char *msgstr, size_t msgstr_len)
 {
   return mp->msgstr_len == msgstr_len && memcmp (mp->msgstr, msgstr, msgstr_len) == 0;
+}
+
+/* Gives MP the line layout of its strings gathered by the parser, and of
+   its positions when they were spread over several lines.  */
+static void
+attach_layout (const default_catalog_reader *reader, message *mp)
+{
+  size_t n = reader->pending_filepos_count;
+  if (n > 1 && mp->filepos_count == n && pending_filepos_source_lines.size () == n
+      && pending_filepos_source_lines[0] != pending_filepos_source_lines[n - 1])
+    {
+      std::vector<uint32_t> per_line;
+      for (size_t j = 0; j < n; j++)
+        if (j == 0 || pending_filepos_source_lines[j] != pending_filepos_source_lines[j - 1])
+          per_line.push_back (1);
+        else
+          per_line.back ()++;
+      entry_layout.add (layout_filepos, 0, layout_filepos_hash (mp->filepos_list, n),
+                        per_line.data (), per_line.size ());
+    }
+  mp->layout = entry_layout.finish ();
 }
 
 void
@@ -264,6 +293,7 @@ default_add_message (default_catalog_reader *reader, char *msgctxt, char *msgid,
   mp->previous_msgid_plural = prev_msgid_plural;
   mp->obsolete = obsolete;
   default_copy_comment_state (reader, mp);
+  attach_layout (reader, mp);
   if (force_fuzzy)
     mp->fuzzy = true;
   message_list_append (mlp, mp);

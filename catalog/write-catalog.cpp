@@ -20,16 +20,22 @@ enum color_mode { color_no, color_tty, color_yes, color_html };
 color_mode color_when = color_tty;
 const char *style_file_name;
 
-/* Whether the catalog has an entry other than a header.  */
+/* Whether the catalog has an entry other than a header that SYNTAX
+   writes: obsolete entries are content in a syntax that writes them (the
+   one that puts them last), none in the others.  */
 bool
-has_content (const msgdomain_list *mdlp)
+has_content (const msgdomain_list *mdlp, catalog_output_format_ty syntax)
 {
   for (size_t k = 0; k < mdlp->nitems; k++)
     {
       const message_list *mlp = mdlp->item[k]->messages;
       for (size_t j = 0; j < mlp->nitems; j++)
-        if (!is_header (mlp->item[j]) && !mlp->item[j]->obsolete)
-          return true;
+        {
+          const message *mp = mlp->item[j];
+          if (!(is_header (mp) && !mp->obsolete)
+              && (!mp->obsolete || syntax->sorts_obsoletes_to_end))
+            return true;
+        }
     }
   return false;
 }
@@ -88,7 +94,7 @@ void
 msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
                       catalog_output_format_ty output_syntax, bool force, bool debug)
 {
-  if (!force && !has_content (mdlp))
+  if (!force && !has_content (mdlp, output_syntax))
     return;
   check_syntax_limits (mdlp, output_syntax);
 

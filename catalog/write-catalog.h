@@ -34,8 +34,9 @@ typedef const catalog_output_format *catalog_output_format_ty;
 extern const catalog_output_format output_format_po;
 
 /* Writes MDLP in OUTPUT_SYNTAX to FILENAME (none or "-": standard output).
-   A catalog without entries (a lone header counts as none) is not
-   written unless FORCE.  Contexts, plurals or several domains that the
+   A catalog without entries (a lone header counts as none; obsolete
+   entries count in a syntax that writes them) is not written unless
+   FORCE.  Contexts, plurals or several domains that the
    syntax cannot hold are a fatal error.  A write error is fatal.  */
 void msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
                            catalog_output_format_ty output_syntax,

@@ -1,10 +1,17 @@
 /* The PO writer.  Each entry is written as its comment lines, flag line,
-   previous ids and keyword lines; strings are escaped, split after each
-   "\n" and wrapped at the page width (in display columns of the escaped
-   text, quotes and line prefixes included) at the last line-break
-   opportunity that fits.  Text is written in the charset of the catalog's
-   header; widths are computed in that charset.  */
+   previous ids and keyword lines.  A string is escaped (escape_text is
+   the one place that knows how), split after each "\n" and wrapped at
+   the page width (in display columns of the escaped text, quotes and line
+   prefixes included) at the last line-break opportunity that fits; the
+   opportunities are those of the escaped text (catalog/line-break.cpp),
+   never inside an escape, before an escaped "\n" or inside a C format
+   directive.  A string that has no opportunity at all stays on its
+   keyword's line however wide it is.  A string or list of positions that
+   is still as it was read keeps the lines it was read with as long as
+   they fit the page (catalog/layout.h).  Text is written in the charset of
+   the catalog's header; widths are computed in that charset.  */
 #include "catalog/write-catalog.h"
+#include "catalog/layout.h"
 #include "catalog/line-break.h"
 #include "catalog/po-charset.h"
 #include "catalog/write-po.h"
@@ -36,14 +43,13 @@ struct escaped_char
   uint32_t offset;              /* into the escaped text */
   uint32_t length;
   uint32_t width;
-  uint32_t cp;                  /* the code point, for line breaking */
+  uint32_t cp;                  /* the code point */
+  bool escape;                  /* written as an escape sequence */
   bool newline;                 /* an escaped "\n": the line ends after it */
 };
 
 std::string escaped;
 std::vector<escaped_char> chars;
-std::vector<uint32_t> cps;
-std::vector<char> breaks;
 
 /* Conversion of single characters of a non-UTF-8 charset to code points,
    for widths and break classes.  */
@@ -84,92 +90,6 @@ decode_other (const char *charset, const char *s, size_t n)
   return out[0] | (out[1] << 8) | (out[2] << 16) | ((uint32_t) out[3] << 24);
 }
 
-void
-push_char (size_t start, uint32_t width, uint32_t cp, bool newline)
-{
-  chars.push_back ({ (uint32_t) start, (uint32_t) (escaped.size () - start), width, cp, newline });
-}
-
-/* Escapes S (N bytes) into `escaped` and `chars`; returns the total
-   width.  */
-size_t
-escape_string (const char *s, size_t n, const char *charset)
-{
-  escaped.clear ();
-  chars.clear ();
-  character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
-  bool utf8 = charset == po_charset_utf8;
-  size_t total = 0;
-  const char *end = s + n;
-  while (s < end)
-    {
-      unsigned char c = *s;
-      size_t start = escaped.size ();
-      if (c < 0x80)
-        {
-          const char *letter = nullptr;
-          switch (c)
-            {
-            case '\a': letter = "\\a"; break;
-            case '\b': letter = "\\b"; break;
-            case '\f': letter = "\\f"; break;
-            case '\n': letter = "\\n"; break;
-            case '\r': letter = "\\r"; break;
-            case '\t': letter = "\\t"; break;
-            case '\v': letter = "\\v"; break;
-            case '\\': letter = "\\\\"; break;
-            case '"': letter = "\\\""; break;
-            default: break;
-            }
-          if (letter)
-            escaped.append (letter, 2);
-          else if (c < 0x20 || c == 0x7F)
-            {
-              char buf[8];
-              snprintf (buf, sizeof buf, "\\%03o", c);
-              escaped.append (buf);
-            }
-          else
-            escaped.push_back ((char) c);
-          uint32_t w = escaped.size () - start;
-          push_char (start, w, c, c == '\n');
-          total += w;
-          s++;
-          continue;
-        }
-      size_t len = next ? next (s) : 1;
-      if (len > (size_t) (end - s))
-        len = end - s;
-      uint32_t cp;
-      if (utf8)
-        cp = decode_utf8 (reinterpret_cast<const unsigned char *> (s), len);
-      else if (charset != nullptr && charset != po_charset_ascii)
-        cp = decode_other (charset, s, len);
-      else
-        cp = 0xFFFD;
-      uint32_t w;
-      if (escape_style)
-        {
-          for (size_t i = 0; i < len; i++)
-            {
-              char buf[8];
-              snprintf (buf, sizeof buf, "\\%03o", (unsigned char) s[i]);
-              escaped.append (buf);
-            }
-          w = escaped.size () - start;
-        }
-      else
-        {
-          escaped.append (s, len);
-          w = unicode_display_width (cp);
-        }
-      push_char (start, w, cp, false);
-      total += w;
-      s += len;
-    }
-  return total;
-}
-
 /* The escape of an ASCII byte, or none when it stands for itself.  */
 inline const char *
 letter_escape (unsigned char c)
@@ -189,10 +109,29 @@ letter_escape (unsigned char c)
     }
 }
 
-/* The width S (N bytes) takes once escaped, and whether a "\n" occurs
-   before its end; no character records are built.  */
+inline bool
+stands_for_itself (unsigned char c)
+{
+  return c >= 0x20 && c < 0x7F && c != '\\' && c != '"';
+}
+
+void
+append_octal (std::string &out, unsigned char c)
+{
+  char buf[4] = { '\\', (char) ('0' + (c >> 6)), (char) ('0' + ((c >> 3) & 7)),
+                  (char) ('0' + (c & 7)) };
+  out.append (buf, 4);
+}
+
+/* Appends S (N bytes in CHARSET, a canonical name or none) escaped to
+   OUT: "\\", "\"" and control characters as escapes, other bytes as they
+   are (or, in the escape style, non-ASCII bytes as octal escapes).
+   Records each character in CHARS when given.  Returns the width of what
+   was appended; *INNER_NEWLINE tells whether a "\n" comes before the
+   last character.  */
 size_t
-measure_string (const char *s, size_t n, const char *charset, bool *inner_newline)
+escape_text (std::string &out, const char *s, size_t n, const char *charset,
+             std::vector<escaped_char> *chars, bool *inner_newline)
 {
   character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
   bool utf8 = charset == po_charset_utf8;
@@ -202,107 +141,243 @@ measure_string (const char *s, size_t n, const char *charset, bool *inner_newlin
   while (s < end)
     {
       unsigned char c = *s;
-      if (c < 0x80)
+      size_t start = out.size ();
+      if (stands_for_itself (c))
         {
-          if (c >= 0x20 && c != 0x7F)
-            total += (c == '\\' || c == '"') ? 2 : 1;
-          else if (letter_escape (c))
+          if (chars == nullptr)
             {
-              total += 2;
-              if (c == '\n' && s + 1 < end)
-                *inner_newline = true;
+              /* A run of bytes that stand for themselves.  */
+              const char *run = s;
+              while (s < end && stands_for_itself ((unsigned char) *s))
+                s++;
+              out.append (run, s - run);
+              total += s - run;
+              continue;
             }
-          else
-            total += 4;
+          out.push_back ((char) c);
+          chars->push_back ({ (uint32_t) start, 1, 1, c, false, false });
+          total++;
           s++;
           continue;
         }
-      size_t len = next ? next (s) : 1;
-      if (len > (size_t) (end - s))
-        len = end - s;
-      if (escape_style)
-        total += 4 * len;
-      else if (utf8)
-        total += unicode_display_width (decode_utf8 (reinterpret_cast<const unsigned char *> (s), len));
-      else if (charset != nullptr && charset != po_charset_ascii)
-        total += unicode_display_width (decode_other (charset, s, len));
-      else
-        total += 1;
-      s += len;
-    }
-  return total;
-}
-
-/* Appends S (N bytes) escaped to OUT.  */
-void
-append_escaped (std::string &out, const char *s, size_t n, const char *charset)
-{
-  character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
-  const char *end = s + n;
-  while (s < end)
-    {
-      /* A run of bytes that stand for themselves.  */
-      const char *run = s;
-      while (s < end && (unsigned char) *s >= 0x20 && (unsigned char) *s < 0x7F
-             && *s != '\\' && *s != '"')
-        s++;
-      out.append (run, s - run);
-      if (s == end)
-        break;
-      unsigned char c = *s;
       if (c < 0x80)
         {
           const char *letter = letter_escape (c);
           if (letter)
             out.append (letter, 2);
           else
-            {
-              char buf[8];
-              snprintf (buf, sizeof buf, "\\%03o", c);
-              out.append (buf);
-            }
+            append_octal (out, c);
+          if (c == '\n' && s + 1 < end)
+            *inner_newline = true;
+          uint32_t w = out.size () - start;
+          if (chars)
+            chars->push_back ({ (uint32_t) start, w, w, c, true, c == '\n' });
+          total += w;
           s++;
           continue;
         }
       size_t len = next ? next (s) : 1;
       if (len > (size_t) (end - s))
         len = end - s;
-      if (escape_style)
-        for (size_t i = 0; i < len; i++)
-          {
-            char buf[8];
-            snprintf (buf, sizeof buf, "\\%03o", (unsigned char) s[i]);
-            out.append (buf);
-          }
+      uint32_t cp;
+      if (utf8)
+        cp = decode_utf8 (reinterpret_cast<const unsigned char *> (s), len);
+      else if (charset != nullptr && charset != po_charset_ascii)
+        cp = decode_other (charset, s, len);
       else
-        out.append (s, len);
+        cp = 0xFFFD;
+      uint32_t w;
+      if (escape_style)
+        {
+          for (size_t i = 0; i < len; i++)
+            append_octal (out, (unsigned char) s[i]);
+          w = out.size () - start;
+        }
+      else
+        {
+          out.append (s, len);
+          w = unicode_display_width (cp);
+        }
+      if (chars)
+        chars->push_back ({ (uint32_t) start, (uint32_t) (out.size () - start), w, cp,
+                            escape_style, false });
+      total += w;
       s += len;
     }
+  return total;
+}
+
+/* Length of the C format directive at S (after its '%'), 0 when there
+   is none: argument number, flags, width, precision, size, conversion.  */
+size_t
+c_directive_length (const escaped_char *s, size_t n)
+{
+  size_t i = 0;
+  auto digits = [&] () { while (i < n && s[i].cp >= '0' && s[i].cp <= '9') i++; };
+  auto is = [&] (const char *set) { return i < n && s[i].cp < 0x80 && s[i].cp != 0
+                                           && strchr (set, (int) s[i].cp) != nullptr; };
+  size_t save = i;
+  digits ();
+  if (!(i > save && i < n && s[i].cp == '$'))
+    i = save;
+  else
+    i++;
+  while (is ("-+ #0'I"))
+    i++;
+  if (i < n && s[i].cp == '*')
+    i++;
+  else
+    digits ();
+  if (i < n && s[i].cp == '.')
+    {
+      i++;
+      if (i < n && s[i].cp == '*')
+        i++;
+      else
+        digits ();
+    }
+  while (is ("hlLqjzZt"))
+    i++;
+  if (i < n && s[i].cp == '<')
+    {
+      /* <inttypes.h> macros such as <PRIu64>.  */
+      while (i < n && s[i].cp != '>')
+        i++;
+      return i < n ? i + 1 : 0;
+    }
+  if (is ("diouxXeEfFgGaAcspnmC%S"))
+    return i + 1;
+  return 0;
+}
+
+/* Scratch space of find_breaks: the code points the line-breaking
+   algorithm sees, where each character's start among them, and what the
+   algorithm found.  */
+std::vector<uint32_t> units;
+std::vector<size_t> first_unit;
+std::vector<char> unit_breaks;
+
+/* The line-break opportunities of the characters [FROM, TO) of `chars`,
+   into BREAKS (index 0 is FROM; true: a line may end before it).  The
+   escaped text is what the algorithm sees, so that a backslash is a
+   prefix sign; no break falls inside an escape or before an escaped
+   "\n", and none inside a C format directive when C_FORMAT.  */
+void
+find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
+{
+  size_t len = to - from;
+  units.clear ();
+  first_unit.resize (len);
+  for (size_t i = 0; i < len; i++)
+    {
+      const escaped_char &ec = chars[from + i];
+      first_unit[i] = units.size ();
+      if (ec.escape)
+        for (size_t k = 0; k < ec.length; k++)
+          units.push_back ((unsigned char) escaped[ec.offset + k]);
+      else
+        units.push_back (ec.cp);
+    }
+  line_break_opportunities (units.data (), units.size (), unit_breaks);
+  breaks.assign (len, 0);
+  for (size_t i = 1; i < len; i++)
+    breaks[i] = chars[from + i].newline ? 0 : unit_breaks[first_unit[i]];
+  if (c_format)
+    for (size_t i = 0; i < len; i++)
+      if (chars[from + i].cp == '%')
+        {
+          size_t dlen = c_directive_length (chars.data () + from + i + 1, len - i - 1);
+          for (size_t k = i + 1; k <= i + dlen && k < len; k++)
+            breaks[k] = 0;
+          i += dlen;
+        }
+}
+
+/* The opportunities of the string being wrapped.  */
+std::vector<char> breaks;
+
+/* Appends one continuation line: PREFIX, INDENT, the characters
+   [FROM, TO) quoted.  */
+void
+put_line (std::string &buf, const char *prefix, size_t indent, size_t from, size_t to)
+{
+  buf.append (prefix);
+  buf.append (indent, ' ');
+  buf.push_back ('"');
+  if (from < to)
+    {
+      size_t a = chars[from].offset;
+      size_t b = chars[to - 1].offset + chars[to - 1].length;
+      buf.append (escaped, a, b - a);
+    }
+  buf.append ("\"\n", 2);
+}
+
+/* The record being applied.  */
+layout_view read_lines;
+
+/* Writes the string as the LAYOUT of its FIELD says it was read, when
+   that still applies and every line fits; false (nothing written)
+   otherwise.  */
+bool
+put_as_read (std::string &buf, const char *line_prefix, const char *name, const char *value,
+             size_t value_len, const char *charset, const message_layout *layout,
+             uint32_t field, bool obsolete)
+{
+  if (!layout_find (layout, field, value, value_len, read_lines))
+    return false;
+  unsigned flags = read_lines.flags;
+  size_t nseg = read_lines.lengths.size ();
+  if (((flags & layout_was_obsolete) != 0) != obsolete
+      || (nseg > 1 && ((flags & layout_was_indented) != 0) != indent_style)
+      || (flags & (escape_style ? layout_had_raw : layout_had_escaped)) != 0)
+    return false;
+  size_t mark = buf.size ();
+  size_t prefix_len = strlen (line_prefix);
+  size_t indent = indent_style ? strlen (name) + 1 : 0;
+  const char *s = value;
+  for (size_t k = 0; k < nseg; k++)
+    {
+      size_t fixed;
+      if (k == 0)
+        {
+          buf.append (line_prefix);
+          buf.append (name);
+          buf.append (" \"", 2);
+          fixed = prefix_len + strlen (name) + 1 + 2;
+        }
+      else
+        {
+          buf.append (line_prefix);
+          buf.append (indent, ' ');
+          buf.push_back ('"');
+          fixed = prefix_len + indent + 2;
+        }
+      bool inner_newline;
+      size_t width = escape_text (buf, s, read_lines.lengths[k], charset, nullptr, &inner_newline);
+      if (fixed + width > page_width && !(k == 0 && read_lines.lengths[0] == 0))
+        {
+          buf.resize (mark);
+          return false;
+        }
+      buf.append ("\"\n", 2);
+      s += read_lines.lengths[k];
+    }
+  return true;
 }
 
 } // namespace
-
-/* Display width of a plain ASCII prefix.  */
-static size_t
-prefix_width (const char *s)
-{
-  return strlen (s);
-}
 
 void
 po_out::put (const char *s)
 {
   buf.append (s);
-  if (buf.size () >= 1 << 16)
-    flush ();
 }
 
 void
 po_out::put (const char *s, size_t n)
 {
   buf.append (s, n);
-  if (buf.size () >= 1 << 16)
-    flush ();
 }
 
 void
@@ -313,109 +388,63 @@ po_out::flush ()
   buf.clear ();
 }
 
-/* Writes one quoted line: PREFIX, the characters [FROM, TO).  */
-static void
-put_line (po_out &out, const char *prefix, const char *indent, size_t from, size_t to)
+void
+po_out::flush_if_full ()
 {
-  out.put (prefix);
-  out.put (indent);
-  out.put ("\"", 1);
-  if (from < to)
-    {
-      size_t a = chars[from].offset;
-      size_t b = chars[to - 1].offset + chars[to - 1].length;
-      out.put (escaped.data () + a, b - a);
-    }
-  out.put ("\"\n", 2);
-}
-
-/* Length of the C format directive at S (after its '%'), 0 when there
-   is none: argument number, flags, width, precision, size, conversion.  */
-static size_t
-c_directive_length (const uint32_t *s, size_t n)
-{
-  size_t i = 0;
-  auto digits = [&] () { while (i < n && s[i] >= '0' && s[i] <= '9') i++; };
-  size_t save = i;
-  digits ();
-  if (!(i > save && i < n && s[i] == '$'))
-    i = save;
-  else
-    i++;
-  while (i < n && (s[i] == '-' || s[i] == '+' || s[i] == ' ' || s[i] == '#' || s[i] == '0'
-                   || s[i] == '\'' || s[i] == 'I'))
-    i++;
-  if (i < n && s[i] == '*')
-    i++;
-  else
-    digits ();
-  if (i < n && s[i] == '.')
-    {
-      i++;
-      if (i < n && s[i] == '*')
-        i++;
-      else
-        digits ();
-    }
-  while (i < n && (s[i] == 'h' || s[i] == 'l' || s[i] == 'L' || s[i] == 'q' || s[i] == 'j'
-                   || s[i] == 'z' || s[i] == 'Z' || s[i] == 't'))
-    i++;
-  if (i < n && s[i] == '<')
-    {
-      /* <inttypes.h> macros such as <PRIu64>.  */
-      while (i < n && s[i] != '>')
-        i++;
-      return i < n ? i + 1 : 0;
-    }
-  if (i < n && s[i] < 0x80 && strchr ("diouxXeEfFgGaAcspnmC%S", (int) s[i]) != nullptr)
-    return i + 1;
-  return 0;
-}
-
-/* No line break inside the C format directives of the segment.  */
-static void
-protect_c_directives (const uint32_t *s, size_t n, std::vector<char> &break_before)
-{
-  for (size_t i = 0; i < n; i++)
-    if (s[i] == '%')
-      {
-        size_t len = c_directive_length (s + i + 1, n - i - 1);
-        for (size_t k = i + 1; k <= i + len && k < n; k++)
-          break_before[k] = 0;
-        i += len;
-      }
+  if (buf.size () >= 1 << 16)
+    flush ();
 }
 
 void
 po_wrap (po_out &out, const char *line_prefix, const char *name, const char *value,
-         size_t value_len, wrap_status wrap, const char *charset, bool c_format)
+         size_t value_len, wrap_status wrap, const char *charset, bool c_format,
+         const message_layout *layout, uint32_t field, bool obsolete)
 {
+  std::string &buf = out.buf;
+  if (layout != nullptr && wrap_strings
+      && put_as_read (buf, line_prefix, name, value, value_len, charset, layout, field,
+                      obsolete))
+    return;
+
   bool do_wrap = wrap_strings && wrap != wrap_no;
+  size_t prefix_len = strlen (line_prefix);
+  size_t head = prefix_len + strlen (name) + 1;
+  buf.append (line_prefix);
+  buf.append (name);
+  buf.append (" \"", 2);
+  size_t text_start = buf.size ();
   bool inner_newline;
-  size_t total = measure_string (value, value_len, charset, &inner_newline);
-  size_t head = prefix_width (line_prefix) + strlen (name) + 1;
+  size_t total = escape_text (buf, value, value_len, charset, nullptr, &inner_newline);
   if (!inner_newline && (!do_wrap || head + 2 + total <= page_width))
     {
-      /* One line: no character records needed.  */
-      out.put (line_prefix);
-      out.put (name);
-      out.buf.append (" \"", 2);
-      append_escaped (out.buf, value, value_len, charset);
-      out.put ("\"\n", 2);
+      /* One line.  */
+      buf.append ("\"\n", 2);
       return;
     }
-  escape_string (value, value_len, charset);
+  escaped.clear ();
+  chars.clear ();
+  escape_text (escaped, value, value_len, charset, &chars, &inner_newline);
   size_t n = chars.size ();
-  out.put (line_prefix);
-  out.put (name);
-  out.put (" \"\"\n", 4);
+  if (!inner_newline)
+    {
+      /* Too wide for the keyword's line; but a string that cannot be
+         broken anywhere stays there.  */
+      find_breaks (0, n, c_format, breaks);
+      bool breakable = false;
+      for (size_t i = 1; i < n && !breakable; i++)
+        breakable = breaks[i] != 0;
+      if (!breakable)
+        {
+          buf.append ("\"\n", 2);
+          return;
+        }
+    }
+  buf.resize (text_start);
+  buf.append ("\"\n", 2);
 
-  std::string indent;
-  if (indent_style)
-    indent.assign (strlen (name) + 1, ' ');
-  size_t avail_total = page_width;
-  size_t fixed = prefix_width (line_prefix) + indent.size () + 2;
-  size_t avail = avail_total > fixed ? avail_total - fixed : 0;
+  size_t indent = indent_style ? strlen (name) + 1 : 0;
+  size_t fixed = prefix_len + indent + 2;
+  size_t avail = page_width > fixed ? page_width - fixed : 0;
 
   size_t seg_start = 0;
   while (seg_start < n)
@@ -425,29 +454,17 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
         seg_end++;
       if (seg_end < n)
         seg_end++;              /* the "\n" belongs to the segment */
-      if (!do_wrap)
-        {
-          put_line (out, line_prefix, indent.c_str (), seg_start, seg_end);
-          seg_start = seg_end;
-          continue;
-        }
       size_t seg_width = 0;
       for (size_t i = seg_start; i < seg_end; i++)
         seg_width += chars[i].width;
-      if (seg_width <= avail)
+      if (!do_wrap || seg_width <= avail)
         {
-          put_line (out, line_prefix, indent.c_str (), seg_start, seg_end);
+          put_line (buf, line_prefix, indent, seg_start, seg_end);
           seg_start = seg_end;
           continue;
         }
-      /* Break opportunities of the segment.  */
       size_t len = seg_end - seg_start;
-      cps.resize (len);
-      for (size_t i = 0; i < len; i++)
-        cps[i] = chars[seg_start + i].cp;
-      line_break_opportunities (cps.data (), len, breaks);
-      if (c_format)
-        protect_c_directives (cps.data (), len, breaks);
+      find_breaks (seg_start, seg_end, c_format, breaks);
       size_t line_start = 0;
       while (line_start < len)
         {
@@ -466,7 +483,7 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
           if (i == len)
             cut = len;
           else if (last_break > line_start)
-            cut = (i > line_start && breaks[i]) ? i : last_break;
+            cut = last_break;
           else
             {
               /* Nothing fits: the line runs on to the next opportunity.  */
@@ -474,7 +491,7 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
               while (cut < len && !(cut > line_start && breaks[cut]))
                 cut++;
             }
-          put_line (out, line_prefix, indent.c_str (), seg_start + line_start, seg_start + cut);
+          put_line (buf, line_prefix, indent, seg_start + line_start, seg_start + cut);
           line_start = cut;
         }
       seg_start = seg_end;
@@ -484,7 +501,8 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
 static void
 put_comment_lines (po_out &out, const char *marker, const char *s)
 {
-  /* One line per line of the comment.  */
+  /* One line per line of the comment; a comment that ends in a newline
+     ends with a line holding only the marker.  */
   for (;;)
     {
       const char *nl = strchr (s, '\n');
@@ -496,7 +514,7 @@ put_comment_lines (po_out &out, const char *marker, const char *s)
           out.put (s, n);
         }
       out.put ("\n", 1);
-      if (nl == nullptr || nl[1] == '\0')
+      if (nl == nullptr)
         break;
       s = nl + 1;
     }
@@ -540,6 +558,38 @@ filepos_word (const char *name, size_t line, bool with_line)
   return w;
 }
 
+/* Writes the positions of MP on the "#:" lines they were read from, when
+   they are still the same and every line fits WIDTH; false (nothing
+   written) otherwise.  */
+static bool
+put_filepos_as_read (po_out &out, const message *mp, size_t width)
+{
+  if (!layout_find_filepos (mp->layout, mp->filepos_list, mp->filepos_count, read_lines))
+    return false;
+  size_t mark = out.buf.size ();
+  size_t j = 0;
+  for (uint32_t count : read_lines.lengths)
+    {
+      size_t column = 2;
+      out.buf.append ("#:", 2);
+      for (uint32_t i = 0; i < count; i++, j++)
+        {
+          const filepos *pp = &mp->filepos_list[j];
+          std::string w = filepos_word (pp->file_name, pp->line_number, true);
+          out.buf.push_back (' ');
+          out.buf.append (w);
+          column += 1 + w.size ();
+        }
+      if (column > width)
+        {
+          out.buf.resize (mark);
+          return false;
+        }
+      out.buf.push_back ('\n');
+    }
+  return true;
+}
+
 void
 po_print_comment_filepos (po_out &out, const message *mp, bool uniforum, size_t width)
 {
@@ -561,6 +611,8 @@ po_print_comment_filepos (po_out &out, const message *mp, bool uniforum, size_t 
       return;
     }
   bool with_line = filepos_style == filepos_comment_full;
+  if (with_line && put_filepos_as_read (out, mp, width))
+    return;
   std::vector<const char *> seen;
   size_t column = 0;
   for (size_t j = 0; j < mp->filepos_count; j++)
@@ -663,24 +715,29 @@ print_message (po_out &out, const message *mp, const char *charset, bool debug)
   bool c_format = possible_format_p (mp->format_flags[format_c])
                   || possible_format_p (mp->format_flags[format_objc]);
   const char *prev_prefix = obsolete ? "#~| " : "#| ";
+  auto put = [&] (const char *prefix, const char *name, const char *value, size_t len,
+                  uint32_t field) {
+    po_wrap (out, prefix, name, value, len, mp->wrap, charset, c_format, mp->layout, field,
+             obsolete);
+  };
   if (mp->previous_msgctxt != nullptr)
-    po_wrap (out, prev_prefix, "msgctxt", mp->previous_msgctxt, strlen (mp->previous_msgctxt),
-             mp->wrap, charset, c_format);
+    put (prev_prefix, "msgctxt", mp->previous_msgctxt, strlen (mp->previous_msgctxt),
+         layout_prev_msgctxt);
   if (mp->previous_msgid != nullptr)
-    po_wrap (out, prev_prefix, "msgid", mp->previous_msgid, strlen (mp->previous_msgid),
-             mp->wrap, charset, c_format);
+    put (prev_prefix, "msgid", mp->previous_msgid, strlen (mp->previous_msgid),
+         layout_prev_msgid);
   if (mp->previous_msgid_plural != nullptr)
-    po_wrap (out, prev_prefix, "msgid_plural", mp->previous_msgid_plural,
-             strlen (mp->previous_msgid_plural), mp->wrap, charset, c_format);
+    put (prev_prefix, "msgid_plural", mp->previous_msgid_plural,
+         strlen (mp->previous_msgid_plural), layout_prev_msgid_plural);
 
   const char *prefix = obsolete ? "#~ " : "";
   if (mp->msgctxt != nullptr)
-    po_wrap (out, prefix, "msgctxt", mp->msgctxt, strlen (mp->msgctxt), mp->wrap, charset, c_format);
-  po_wrap (out, prefix, "msgid", mp->msgid, strlen (mp->msgid), mp->wrap, charset, c_format);
+    put (prefix, "msgctxt", mp->msgctxt, strlen (mp->msgctxt), layout_msgctxt);
+  put (prefix, "msgid", mp->msgid, strlen (mp->msgid), layout_msgid);
   if (mp->msgid_plural != nullptr)
     {
-      po_wrap (out, prefix, "msgid_plural", mp->msgid_plural, strlen (mp->msgid_plural),
-               mp->wrap, charset, c_format);
+      put (prefix, "msgid_plural", mp->msgid_plural, strlen (mp->msgid_plural),
+           layout_msgid_plural);
       const char *p = mp->msgstr;
       const char *end = mp->msgstr + mp->msgstr_len;
       for (unsigned long i = 0; p < end; i++)
@@ -688,14 +745,14 @@ print_message (po_out &out, const message *mp, const char *charset, bool debug)
           size_t len = strnlen (p, end - p);
           char name[32];
           snprintf (name, sizeof name, "msgstr[%lu]", i);
-          po_wrap (out, prefix, name, p, len, mp->wrap, charset, c_format);
+          put (prefix, name, p, len, layout_msgstr + (uint32_t) i);
           p += len + 1;
         }
     }
   else
     {
       size_t len = mp->msgstr ? strnlen (mp->msgstr, mp->msgstr_len) : 0;
-      po_wrap (out, prefix, "msgstr", mp->msgstr ? mp->msgstr : "", len, mp->wrap, charset, c_format);
+      put (prefix, "msgstr", mp->msgstr ? mp->msgstr : "", len, layout_msgstr);
     }
 }
 
@@ -732,10 +789,12 @@ print_po (msgdomain_list *mdlp, FILE *fp, size_t width, bool debug)
         {
           if (blank_line)
             out.put ("\n", 1);
-          out.put ("domain ");
           /* The name as a string, unwrapped.  */
-          escape_string (mdp->domain, strlen (mdp->domain), charset);
-          put_line (out, "", "", 0, chars.size ());
+          out.put ("domain \"");
+          bool inner_newline;
+          escape_text (out.buf, mdp->domain, strlen (mdp->domain), charset, nullptr,
+                       &inner_newline);
+          out.put ("\"\n", 2);
           blank_line = true;
         }
       for (int pass = 0; pass < 2; pass++)
@@ -747,6 +806,7 @@ print_po (msgdomain_list *mdlp, FILE *fp, size_t width, bool debug)
             if (blank_line)
               out.put ("\n", 1);
             print_message (out, mp, charset, debug);
+            out.flush_if_full ();
             blank_line = true;
           }
     }

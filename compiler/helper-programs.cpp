@@ -41,6 +41,17 @@ csharp_helper_path (const char *program)
   return path + "/" + program + ".exe";
 }
 
+bool
+is_class_name_locale (const char *locale_name, bool culture_chars)
+{
+  if (locale_name[0] == '\0')
+    return false;
+  for (const char *p = locale_name; *p != '\0'; p++)
+    if (!(c_isalnum (*p) || *p == '_' || (culture_chars && (*p == '-' || *p == '@'))))
+      return false;
+  return true;
+}
+
 std::string
 csharp_culture_name (const char *locale_name)
 {

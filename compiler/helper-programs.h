@@ -23,6 +23,11 @@ const char *csharp_library_directory ();
    directory's voxlate subdirectory, with the suffix ".exe".  */
 std::string csharp_helper_path (const char *program);
 
+/* Whether LOCALE_NAME may end a generated class name: it is not empty and
+   made of ASCII letters, digits and '_', and for a .NET culture
+   (CULTURE_CHARS) also '-' and '@'.  */
+bool is_class_name_locale (const char *locale_name, bool culture_chars);
+
 /* The .NET culture name of the locale name LOCALE_NAME: de_AT gives
    de-AT, sr_CS gives sr-SP-Latn, ...  */
 std::string csharp_culture_name (const char *locale_name);

@@ -181,12 +181,14 @@ msgdomain_write_csharp (message_list *mlp, const char *canon_encoding,
   if (resource_name == nullptr)
     resource_name = "Messages";
   std::string culture_name = csharp_culture_name (locale_name);
-  /* The culture names a subdirectory of the base directory and the
-     resource name the file in it: neither may lead elsewhere.  */
-  if (culture_name.find ('/') != std::string::npos || culture_name == "."
-      || culture_name == "..")
+  /* The culture goes into the source, ends the class name there, and names
+     a subdirectory of the base directory: only identifier and culture
+     characters may go there.  The resource name names the file in it and
+     may not lead elsewhere either.  */
+  if (!is_class_name_locale (locale_name, true))
     {
-      error (0, 0, _("locale name \"%s\" is not suitable as a directory name"), locale_name);
+      error (0, 0, _("not a valid C# class name: %s"),
+             csharp_class_name (resource_name, culture_name).c_str ());
       return 1;
     }
   if (strchr (resource_name, '/') != nullptr)

@@ -718,9 +718,9 @@ msgdomain_write_java (message_list *mlp, const char *canon_encoding,
       error (0, 0, _("not a valid Java class name: %s"), resource_name);
       return 1;
     }
-  /* The locale name ends the file name: a '/' in it would put the file
-     outside the directory.  */
-  if (locale_name != nullptr && strchr (locale_name, '/') != nullptr)
+  /* The locale name ends the class name, written into the source, and the
+     file name: only identifier characters may go there.  */
+  if (locale_name != nullptr && !is_class_name_locale (locale_name, false))
     {
       error (0, 0, _("not a valid Java class name: %s"),
              (std::string (resource_name) + "_" + locale_name).c_str ());

@@ -745,10 +745,14 @@ c_pp_token phase5_pushback[1];
 int phase5_pushback_length;
 
 /* Reads a quoted literal's raw text from layer 3 up to the closing QUOTE;
-   an unescaped newline ends it with WARNING.  Returns the text length.  */
+   an unescaped newline ends it with WARNING, and so does the end of input
+   in a string literal.  A NUL byte in a string literal cuts its text
+   there, which is warned about once.  Returns the text length.  */
 size_t
 read_quoted (int quote, const char *warning)
 {
+  bool keep = quote == '"';
+  bool nul_seen = false;
   size_t len = 0;
   for (;;)
     {
@@ -758,16 +762,22 @@ read_quoted (int quote, const char *warning)
           for (;;)
             {
               c = input_getc ();
-              if ((byte_classes.bits[c + 1] & byte_layered) || c == quote)
+              if ((byte_classes.bits[c + 1] & byte_layered) || c == quote || c == '\0')
                 break;
-              if (quote == '"')
+              if (keep)
                 token_text_put (len, c);
             }
           direct_reading_end (c);
         }
       int c = phase3_getc ();
-      if (c == EOF || c == quote)
+      if (c == quote)
         break;
+      if (c == EOF)
+        {
+          if (keep)
+            scanner_warning (warning, line_number);
+          break;
+        }
       if (c == '\n')
         {
           scanner_warning (warning, line_number - 1);
@@ -776,18 +786,26 @@ read_quoted (int quote, const char *warning)
         }
       if (c == '\\')
         {
-          int c1 = phase3_getc ();
-          if (c1 == EOF)
-            break;
-          if (quote == '"')
+          c = phase3_getc ();
+          if (c == EOF)
             {
-              token_text_put (len, c);
-              token_text_put (len, c1);
+              if (keep)
+                scanner_warning (warning, line_number);
+              break;
             }
-          continue;
+          if (keep)
+            token_text_put (len, '\\');
         }
-      if (quote == '"')
-        token_text_put (len, c);
+      if (keep)
+        {
+          if (c == '\0' && !nul_seen)
+            {
+              scanner_warning (N_("%s:%d: warning: string literal holds a NUL byte; its text is cut there"),
+                               line_number);
+              nul_seen = true;
+            }
+          token_text_put (len, c);
+        }
     }
   return len;
 }

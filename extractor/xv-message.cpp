@@ -109,6 +109,17 @@ clear_comments ()
   savable_comment_reset ();
 }
 
+/* The warning about an empty msgid without context, which the reader of
+   the template takes for the header entry.  */
+void
+warn_empty_msgid (const filepos *pos)
+{
+  if (!xvoxlate_omit_header)
+    place_warning (pos, xstrdup (_("Empty msgid.  It is reserved by BRENX voxlate:\n"
+                                   "voxlate(\"\") returns the header entry with\n"
+                                   "meta information, not the empty string.\n")));
+}
+
 /* The translation placeholder for a new msgid or plural.  */
 char *
 placeholder (const char *text)
@@ -184,6 +195,14 @@ warn_format_string (const format_status is_format[NFORMATS], const char *string,
                               pretty_msgstr));
 }
 
+void
+skip_empty_msgid (const filepos *pos)
+{
+  if (exclude == nullptr || message_list_search (exclude, nullptr, "") == nullptr)
+    warn_empty_msgid (pos);
+  clear_comments ();
+}
+
 message *
 remember_a_message (message_list *mlp, char *msgctxt, char *msgid, flag_context context,
                     const filepos *pos, const char *extracted_comment,
@@ -209,10 +228,8 @@ remember_a_message (message_list *mlp, char *msgctxt, char *msgid, flag_context 
     convert_owned (&msgctxt, lexctx_string, pos);
   convert_owned (&msgid, lexctx_string, pos);
 
-  if (msgctxt == nullptr && msgid[0] == '\0' && !xvoxlate_omit_header)
-    place_warning (pos, xstrdup (_("Empty msgid.  It is reserved by BRENX voxlate:\n"
-                                   "voxlate(\"\") returns the header entry with\n"
-                                   "meta information, not the empty string.\n")));
+  if (msgctxt == nullptr && msgid[0] == '\0')
+    warn_empty_msgid (pos);
 
   message *mp = message_list_search (mlp, msgctxt, msgid);
   if (mp != nullptr)

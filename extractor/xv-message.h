@@ -24,6 +24,12 @@ message *remember_a_message (message_list *mlp, char *msgctxt, char *msgid,
                              const char *extracted_comment,
                              const shared_string_list *comment);
 
+/* For a scanner that does not file an empty msgid without context (it
+   would merge into the header entry): gives the warning that
+   remember_a_message gives for one found at *POS (none when such a
+   message is excluded) and drops the comments collected for it.  */
+void skip_empty_msgid (const filepos *pos);
+
 /* Adds the plural STRING (owned by the callee) to MP, an entry returned by
    remember_a_message; the first plural found wins.  */
 void remember_a_message_plural (message *mp, char *string, flag_context context,

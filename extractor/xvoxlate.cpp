@@ -18,6 +18,9 @@
 #include "catalog/xerror.h"
 #include "extractor/x-c.h"
 #include "extractor/x-csharp.h"
+#include "extractor/x-desktop.h"
+#include "extractor/x-glade.h"
+#include "extractor/x-gsettings.h"
 #include "extractor/x-java.h"
 #include "extractor/x-po.h"
 #include "extractor/x-rst.h"
@@ -87,11 +90,14 @@ void (*const keyword_hooks[]) (const char *) = {
   x_objc_keyword,
   x_java_keyword,
   x_csharp_keyword,
+  x_glade_keyword,
+  x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
   x_java_extract_all,
   x_csharp_extract_all,
+  x_glade_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
@@ -126,13 +132,13 @@ const language_entry language_table[] = {
   { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
-  { "glade", extract_unavailable, nullptr, -1, -1, nullptr },
+  { "glade", extract_glade, nullptr, -1, -1, nullptr },
   { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
   { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
     nullptr },
   { "Vala", extract_unavailable, &flag_table_vala, format_c, -1, &literalstring_c },
-  { "gsettings", extract_unavailable, nullptr, -1, -1, nullptr },
-  { "Desktop", extract_unavailable, nullptr, -1, -1, nullptr },
+  { "gsettings", extract_gsettings, nullptr, -1, -1, nullptr },
+  { "Desktop", extract_desktop, nullptr, -1, -1, nullptr },
 };
 
 const extension_entry extension_table[] = {

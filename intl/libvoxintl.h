@@ -18,29 +18,40 @@
 
 #include <clocale>
 
+/* A lookup returns a translation of its argument N, which the compiler
+   then checks as a format string in place of the translation.  */
+#define VOX_FORMAT_ARG(n) __attribute__ ((format_arg (n)))
+
 namespace voxintl {
 
-const char *voxlate (const char *msgid);
-const char *dvoxlate (const char *domainname, const char *msgid);
-const char *dcvoxlate (const char *domainname, const char *msgid, int category);
-const char *nvoxlate (const char *msgid1, const char *msgid2, unsigned long n);
+const char *voxlate (const char *msgid) VOX_FORMAT_ARG (1);
+const char *dvoxlate (const char *domainname, const char *msgid) VOX_FORMAT_ARG (2);
+const char *dcvoxlate (const char *domainname, const char *msgid, int category)
+  VOX_FORMAT_ARG (2);
+const char *nvoxlate (const char *msgid1, const char *msgid2, unsigned long n)
+  VOX_FORMAT_ARG (1) VOX_FORMAT_ARG (2);
 const char *dnvoxlate (const char *domainname, const char *msgid1,
-                       const char *msgid2, unsigned long n);
+                       const char *msgid2, unsigned long n)
+  VOX_FORMAT_ARG (2) VOX_FORMAT_ARG (3);
 const char *dcnvoxlate (const char *domainname, const char *msgid1,
-                        const char *msgid2, unsigned long n, int category);
+                        const char *msgid2, unsigned long n, int category)
+  VOX_FORMAT_ARG (2) VOX_FORMAT_ARG (3);
 
 /* Lookups with a context: the key is MSGCTXT, the byte 0x04, then MSGID.
    Without a translation they return MSGID (or MSGID1/MSGID2 by N).  */
-const char *pvoxlate (const char *msgctxt, const char *msgid);
-const char *dpvoxlate (const char *domainname, const char *msgctxt, const char *msgid);
+const char *pvoxlate (const char *msgctxt, const char *msgid) VOX_FORMAT_ARG (2);
+const char *dpvoxlate (const char *domainname, const char *msgctxt, const char *msgid)
+  VOX_FORMAT_ARG (3);
 const char *dcpvoxlate (const char *domainname, const char *msgctxt, const char *msgid,
-                        int category);
+                        int category) VOX_FORMAT_ARG (3);
 const char *npvoxlate (const char *msgctxt, const char *msgid1, const char *msgid2,
-                       unsigned long n);
+                       unsigned long n) VOX_FORMAT_ARG (2) VOX_FORMAT_ARG (3);
 const char *dnpvoxlate (const char *domainname, const char *msgctxt, const char *msgid1,
-                        const char *msgid2, unsigned long n);
+                        const char *msgid2, unsigned long n)
+  VOX_FORMAT_ARG (3) VOX_FORMAT_ARG (4);
 const char *dcnpvoxlate (const char *domainname, const char *msgctxt, const char *msgid1,
-                         const char *msgid2, unsigned long n, int category);
+                         const char *msgid2, unsigned long n, int category)
+  VOX_FORMAT_ARG (3) VOX_FORMAT_ARG (4);
 
 /* Sets the default text domain (none: query it); returns the current one.  */
 const char *textdomain (const char *domainname);

@@ -564,6 +564,20 @@ match_domain (match_context &ctx, message_list *refmlp, message_list *resultmlp)
     }
 }
 
+/* Whether an unused definition is worth carrying over as an obsolete
+   entry: an untranslated one without translator comments holds nothing
+   that the template does not.  */
+bool
+worth_keeping (const message *mp)
+{
+  if (mp->translator_comments != nullptr && mp->translator_comments->nitems > 0)
+    return true;
+  for (size_t j = 0; j < mp->msgstr_len; j++)
+    if (mp->msgstr[j] != '\0')
+      return true;
+  return false;
+}
+
 /* The number of entries of MDLP as read.  */
 long
 count_messages (const msgdomain_list *mdlp)
@@ -651,7 +665,7 @@ merge (const char *def_filename, const char *ref_filename,
       for (size_t j = 0; j < defmlp->nitems; j++)
         {
           const message *mp = defmlp->item[j];
-          if (mp->mark != 0)
+          if (mp->mark != 0 || !worth_keeping (mp))
             continue;
           message *copy = message_copy (mp);
           string_list_free (copy->comment_dot);

@@ -4,6 +4,7 @@
 #include "merge/message-merge.h"
 
 #include "catalog/format.h"
+#include "catalog/layout.h"
 #include "merge/lang-table.h"
 #include "support/c-strcase.h"
 #include "support/xalloc.h"
@@ -262,6 +263,22 @@ message_merge (const message *def, const message *ref, bool force_fuzzy,
   for (size_t j = 0; j < ref->filepos_count; j++)
     message_comment_filepos (result, ref->filepos_list[j].file_name,
                              ref->filepos_list[j].line_number);
+
+  /* Each field keeps the lines of the file it comes from: the ids and
+     positions those of the template, the translation and its previous
+     ids those of the old catalog (as far as the texts are the same).  */
+  static layout_builder lines;
+  for (uint32_t field : { layout_msgctxt, layout_msgid, layout_msgid_plural, layout_filepos })
+    lines.take (ref->layout, field, field);
+  size_t forms = 0;
+  for (size_t j = 0; j < result->msgstr_len; j++)
+    forms += result->msgstr[j] == '\0';
+  for (size_t form = 0; form < forms; form++)
+    lines.take (def->layout, layout_msgstr + (uint32_t) form, layout_msgstr + (uint32_t) form);
+  if (def->fuzzy && settings.keep_previous)
+    for (uint32_t field : { layout_prev_msgctxt, layout_prev_msgid, layout_prev_msgid_plural })
+      lines.take (def->layout, field, field);
+  result->layout = lines.finish ();
 
   if (ref->msgid_plural != nullptr && def->msgid_plural == nullptr)
     result->mark = 1;

@@ -250,7 +250,9 @@ fetch (const char *url, const char *file)
     }
   if (is_present (curl, true))
     {
-      const char *argv[] = { "curl", "--silent", url, nullptr };
+      /* --fail: an error answer of the server (404, 500, ...) is a failed
+         fetch, not the document.  */
+      const char *argv[] = { "curl", "--silent", "--fail", url, nullptr };
       if (download (argv) == 0)
         return;
     }

@@ -14,7 +14,6 @@ const int fatal_signals[] = {
   SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ,
   SIGVTALRM,
 };
-constexpr int n_fatal_signals = sizeof fatal_signals / sizeof fatal_signals[0];
 
 constexpr int max_actions = 32;
 void (*volatile actions[max_actions]) ();

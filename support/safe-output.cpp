@@ -2,10 +2,13 @@
    on the same file system, so that rename replaces the target in one
    step.  Pending temporaries are kept in a registry that the fatal-signal
    handler and the exit-time clean-up read; it is changed with the fatal
-   signals blocked and lives on the heap, never destroyed.  */
+   signals blocked and lives on the heap, never destroyed.  A rewrite in
+   place runs with the fatal signals blocked too, so that an interrupt
+   waits until the file holds the old content or the new.  */
 #include "support/safe-output.h"
 #include "support/closeout.h"
 #include "support/fatal-signal.h"
+#include "support/full-write.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
@@ -55,6 +58,9 @@ ensure_handlers ()
     return;
   at_fatal_signal (remove_pending_at_signal);
   atexit (remove_pending_at_exit);
+  /* A write beyond the file size limit is then an error that the commit
+     reports (and undoes), not a signal that ends the program.  */
+  signal (SIGXFSZ, SIG_IGN);
   done = true;
 }
 
@@ -153,6 +159,9 @@ new_record (const char *name, FILE *fp, char *final_name, char *temp_name)
   out->name = xstrdup (name);
   out->final_name = final_name;
   out->temp_name = temp_name;
+  out->in_place = false;
+  out->buffer = nullptr;
+  out->buffer_size = 0;
   return out;
 }
 
@@ -162,6 +171,7 @@ free_record (safe_output *out)
   free (out->name);
   free (out->final_name);
   free (out->temp_name);
+  free (out->buffer);
   free (out);
 }
 
@@ -174,11 +184,113 @@ open_direct (const char *name)
   return new_record (name, fp, nullptr, nullptr);
 }
 
+/* The output for a rewrite of TARGET in place, which must be writable;
+   none with errno set otherwise.  */
+safe_output *
+open_in_place (const char *name, const std::string &target)
+{
+  int fd = open (target.c_str (), O_WRONLY | O_CLOEXEC);
+  if (fd < 0)
+    return nullptr;
+  close (fd);
+  safe_output *out = new_record (name, nullptr, xstrdup (target.c_str ()), nullptr);
+  out->in_place = true;
+  out->fp = open_memstream (&out->buffer, &out->buffer_size);
+  if (out->fp == nullptr)
+    xalloc_die ();
+  return out;
+}
+
+/* Flushes the data of FD to the disk; file systems that cannot are no
+   failure.  */
+int
+sync_descriptor (int fd)
+{
+  if (fsync (fd) < 0 && errno != EINVAL && errno != EROFS)
+    return -1;
+  return 0;
+}
+
+/* Makes the rename of a file into DIR durable.  What fails here is not
+   reported: the new file is in place either way.  */
+void
+sync_directory (const std::string &dir)
+{
+  int fd = open (dir.c_str (), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0)
+    {
+      fsync (fd);
+      close (fd);
+    }
+}
+
+/* Writes all of DATA at the start of FD and cuts the file there.  */
+int
+write_whole (int fd, const char *data, size_t size)
+{
+  if (lseek (fd, 0, SEEK_SET) < 0)
+    return -1;
+  if (full_write (fd, data, size) < size)
+    return -1;
+  if (ftruncate (fd, (off_t) size) < 0)
+    return -1;
+  return sync_descriptor (fd);
+}
+
+/* Replaces the content of TARGET by the SIZE bytes of DATA, keeping the
+   old content to put it back when that fails.  0, or -1 with errno.  */
+int
+rewrite_in_place (const char *target, const char *data, size_t size)
+{
+  int fd = open (target, O_RDWR | O_CLOEXEC);
+  bool readable = fd >= 0;
+  if (!readable)
+    fd = open (target, O_WRONLY | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  std::string old;
+  if (readable)
+    {
+      struct stat st;
+      if (fstat (fd, &st) < 0)
+        {
+          int saved = errno;
+          close (fd);
+          errno = saved;
+          return -1;
+        }
+      old.resize ((size_t) st.st_size);
+      size_t n = full_read (fd, old.data (), old.size ());
+      if (n < old.size () && errno != 0)
+        {
+          int saved = errno;
+          close (fd);
+          errno = saved;
+          return -1;
+        }
+      old.resize (n);
+    }
+  block_fatal_signals ();
+  int result = write_whole (fd, data, size);
+  int saved = errno;
+  if (result < 0 && readable)
+    write_whole (fd, old.data (), old.size ());
+  unblock_fatal_signals ();
+  if (close (fd) < 0 && result == 0)
+    {
+      result = -1;
+      saved = errno;
+    }
+  errno = saved;
+  return result;
+}
+
 } // namespace
 
 safe_output *
 safe_output_open (const char *name)
 {
+  ensure_handlers ();
   if (strcmp (name, "-") == 0)
     return new_record (name, stdout, nullptr, nullptr);
 
@@ -198,7 +310,6 @@ safe_output_open (const char *name)
                                                 : target.substr (slash + 1);
   char *temp_name = xasprintf ("%s/.%s.XXXXXX", dir.c_str (), base.c_str ());
 
-  ensure_handlers ();
   block_fatal_signals ();
   int fd = mkostemp (temp_name, O_CLOEXEC);
   int saved = errno;
@@ -209,9 +320,9 @@ safe_output_open (const char *name)
     {
       free (temp_name);
       /* A writable file in a directory we may not write to can still be
-         written in place.  */
+         rewritten in place.  */
       if ((saved == EACCES || saved == EPERM) && exists)
-        return open_direct (name);
+        return open_in_place (name, target);
       errno = saved;
       return nullptr;
     }
@@ -258,10 +369,33 @@ safe_output_commit (safe_output *out)
           saved = errno;
         }
     }
+  else if (out->in_place)
+    {
+      /* The memory stream holds the whole output now.  */
+      result = fclose (out->fp);
+      saved = errno;
+      if (result == 0)
+        {
+          result = rewrite_in_place (out->final_name, out->buffer, out->buffer_size);
+          saved = errno;
+        }
+    }
   else
     {
-      result = fwriteerror (out->fp);
-      saved = errno;
+      if (out->temp_name != nullptr)
+        {
+          /* On the disk before it replaces the old file.  */
+          if (fflush (out->fp) != 0 || sync_descriptor (fileno (out->fp)) < 0)
+            {
+              result = -1;
+              saved = errno;
+            }
+        }
+      if (fwriteerror (out->fp) != 0 && result == 0)
+        {
+          result = -1;
+          saved = errno;
+        }
       if (out->temp_name != nullptr)
         {
           if (result == 0 && rename (out->temp_name, out->final_name) < 0)
@@ -270,7 +404,10 @@ safe_output_commit (safe_output *out)
               saved = errno;
             }
           if (result == 0)
-            forget_pending (out->temp_name);
+            {
+              forget_pending (out->temp_name);
+              sync_directory (directory_of (out->final_name));
+            }
           else
             drop_pending (out->temp_name);
         }

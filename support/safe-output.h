@@ -1,12 +1,19 @@
 /* Output files that are never left half-written.  Output to a regular
    file (or to a name that does not exist yet) goes to a new temporary file
    in the same directory, which replaces the file only when everything was
-   written; a failed write, an abort, an exit before the commit or a fatal
-   signal removes the temporary and leaves the old file as it was.  A
-   symbolic link is followed and its target replaced, so the link stays a
-   link; the replacement keeps the old file's permissions (and owner, when
-   allowed).  Anything else (standard output as "-", /dev/null, a FIFO, a
-   device) is written directly, and a failure is only reported.  */
+   written: it is flushed to the disk first and the directory after the
+   rename, so that a crash leaves the old file or the new one.  A failed
+   write, an abort, an exit before the commit or a fatal signal removes
+   the temporary and leaves the old file as it was.  A symbolic link is
+   followed and its target replaced, so the link stays a link; the
+   replacement keeps the old file's permissions (and owner, when allowed).
+   An existing file that may be written in a directory that may not (no
+   temporary can be made beside it) is rewritten in place once the whole
+   output is there (it collects in memory until the commit); its old
+   content is put back when the rewrite fails, on a full disk say.
+   Anything else (standard output as "-", /dev/null, a FIFO, a device) is
+   written directly, and a failure is only reported.  Writes beyond the
+   file size limit fail with EFBIG instead of killing the program.  */
 #ifndef VOX_SUPPORT_SAFE_OUTPUT_H
 #define VOX_SUPPORT_SAFE_OUTPUT_H
 
@@ -22,6 +29,11 @@ struct safe_output
      temporary itself; both none when writing directly.  */
   char *final_name;
   char *temp_name;
+  /* Rewriting FINAL_NAME in place (TEMP_NAME none): the stream writes
+     into this memory until the commit.  */
+  bool in_place;
+  char *buffer;
+  size_t buffer_size;
 };
 
 /* Opens NAME for writing ("-" is standard output).  None, with errno set,
@@ -29,7 +41,7 @@ struct safe_output
 safe_output *safe_output_open (const char *name);
 
 /* Finishes the output: flushes and closes the stream and puts the
-   temporary in place.  0, or -1 with errno set when anything failed (the
+   temporary (or the collected output) in place.  0, or -1 with errno set when anything failed (the
    old file is then intact and the temporary gone).  A broken pipe on
    standard output is not a failure.  Frees OUT.  */
 int safe_output_commit (safe_output *out);

@@ -1,8 +1,10 @@
 /* libFuzzer target for the C-family scanner: any bytes, read as C or as
    Objective-C (chosen by the first byte), must give messages or warnings,
    never a crash, a hang or an out-of-bounds access.  The source encoding
-   is UTF-8 so that non-ASCII bytes do not end the process; inputs are
-   short enough that nesting stays below the depth limit.  Built twice:
+   is ISO-8859-1, in which every byte sequence, raw or from an escape, is
+   valid text, so that no input ends the process with the fatal
+   diagnostic about invalid text; inputs are short enough that nesting
+   stays below the depth limit.  Built twice:
    without trigraphs, where runs of plain bytes bypass the character
    layers, and with VOX_FUZZ_TRIGRAPHS, where every byte goes through
    them.  */
@@ -36,8 +38,11 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   current_formatstring_parser2 = ex.formatstring_parser2;
   current_formatstring_parser3 = ex.formatstring_parser3;
   current_literalstring_parser = ex.literalstring_parser;
-  xvoxlate_current_source_encoding = po_charset_utf8;
-  xvoxlate_current_source_iconv = (iconv_t) -1;
+  static iconv_t latin1_to_utf8 = iconv_open ("UTF-8", "ISO-8859-1");
+  if (latin1_to_utf8 == (iconv_t) -1)
+    abort ();
+  xvoxlate_current_source_encoding = po_charset_canonicalize ("ISO-8859-1");
+  xvoxlate_current_source_iconv = latin1_to_utf8;
 
   FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
   if (fp == nullptr)

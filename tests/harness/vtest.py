@@ -29,11 +29,20 @@ A case file (.t) holds the cases of one behaviour:
 The programs run through PATH (the build's bin directory first), so they
 see their plain name as argv[0].  The environment is minimal: LC_ALL=C,
 HOME and TMPDIR inside the case directory, CORPUS naming the shared corpus,
-SRCDIR the source tree, BINDIR the programs' directory.
+SRCDIR the source tree, BINDIR the programs' directory.  UNPRIVILEGED is a
+command prefix that runs a command as an unprivileged user (uid and gid
+65534 through setpriv) when the tests run as root, and is empty otherwise,
+so that a case can show what a user without special rights sees.
+
+The corpus is the --corpus directory, or $VOX_CORPUS_DIR when that is set.
+When it is absent, every case whose commands name $CORPUS is skipped.  The
+exit status is 1 when a case failed, else 77 when one was skipped (the
+skip status the test runner is told of), else 0.
 """
 import argparse
 import difflib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -228,8 +237,21 @@ def locale_dir(cache, name):
     return cache
 
 
+NAMES_CORPUS = re.compile(r"\$\{?CORPUS\b")
+NEEDS_CORPUS = "needs the corpus"
+SKIP_STATUS = 77
+
+
+def needs_corpus(case):
+    return any(step[0] in ("cmd", "skip")
+               and NAMES_CORPUS.search(step[1].line if step[0] == "cmd" else step[1])
+               for step in case.steps)
+
+
 def run_case(case, args, base_env):
     failures = []
+    if not args.have_corpus and needs_corpus(case):
+        return "skip", [NEEDS_CORPUS]
     with tempfile.TemporaryDirectory(prefix="vtest.") as work:
         env = dict(base_env)
         env["HOME"] = work
@@ -298,19 +320,23 @@ def main():
     ap.add_argument("--timeout", type=float, default=120)
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
+    corpus = os.path.abspath(os.environ.get("VOX_CORPUS_DIR") or args.corpus)
+    args.have_corpus = os.path.isdir(corpus)
 
     base_env = {
         "PATH": os.pathsep.join([os.path.abspath(args.bindir), "/usr/local/bin", "/usr/bin", "/bin"]),
         "LC_ALL": "C",
-        "CORPUS": os.path.abspath(args.corpus),
+        "CORPUS": corpus,
         "SRCDIR": os.path.abspath(args.srcdir),
         "BINDIR": os.path.abspath(args.bindir),
     }
+    base_env["UNPRIVILEGED"] = ("setpriv --reuid=65534 --regid=65534 --clear-groups"
+                                if os.geteuid() == 0 else "")
     for keep in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"):
         if keep in os.environ:
             base_env[keep] = os.environ[keep]
 
-    passed = failed = skipped = 0
+    passed = failed = skipped = skipped_for_corpus = 0
     for path in args.files:
         for case in parse(path):
             result, messages = run_case(case, args, base_env)
@@ -319,14 +345,18 @@ def main():
                 passed += 1
             elif result == "skip":
                 skipped += 1
+                skipped_for_corpus += messages[0] == NEEDS_CORPUS
                 print(f"SKIP {label} ({messages[0]})")
             else:
                 failed += 1
                 print(f"FAIL {label}")
                 for m in messages:
                     print("  " + m.replace("\n", "\n  ").rstrip())
+    if skipped_for_corpus:
+        print(f"no corpus at {corpus}: point VOX_CORPUS_DIR at it "
+              "(cmake -DVOX_CORPUS_DIR=DIR, or in the environment) to run these cases")
     print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
-    return 1 if failed else 0
+    return 1 if failed else SKIP_STATUS if skipped else 0
 
 
 if __name__ == "__main__":

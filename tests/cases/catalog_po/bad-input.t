@@ -177,3 +177,60 @@ $ vox-po-roundtrip t.po
 2> t.po: warning: The charset "CHARSET" is not a known encoding name.
 2>                Strings are taken as bytes; converting them will not work.
 $ cp t.po t.pot && vox-po-roundtrip t.pot
+
+=== non-ASCII bytes in a catalog that declares ASCII: a warning at the first one
+file -e t.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=ASCII\\n"
+
+msgid "cafe"
+msgstr "caf\xc3\xa9"
+
+msgid "tea"
+msgstr "th\xc3\xa9"
+EOF
+$ vox-po-roundtrip t.po >/dev/null
+2> t.po:5: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
+2>                  They are taken as they are; converting them will not work.
+$ sed 's/=ASCII/=CHARSET/' t.po > p.pot && vox-po-roundtrip p.pot >/dev/null
+2> p.pot:5: warning: The header declares the charset "CHARSET", but the catalog contains non-ASCII bytes.
+2>                   They are taken as they are; converting them will not work.
+$ voxcompile -o t.mo t.po
+2> t.po:5: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
+2>                  They are taken as they are; converting them will not work.
+$ sed 's/=ASCII/=UTF-8/' t.po > u.po && vox-po-roundtrip u.po >/dev/null
+
+=== a line number too large for a file position is an error at its line
+file t.po <<EOF
+#: a.c:18446744073709551617 b.c:18446744073709551614
+msgid "a"
+msgstr "b"
+
+#: ⁨name with blanks⁩:99999999999999999999999 c.c:7
+msgid "c"
+msgstr "d"
+EOF
+$ vox-po-roundtrip t.po
+2> t.po:1: line number out of range in file position "a.c:18446744073709551617"
+2> t.po:5: line number out of range in file position "⁨name with blanks⁩:99999999999999999999999"
+2> vox-po-roundtrip: found 2 fatal errors
+? 1
+$ sed '1s/ a.c:[0-9]*//;5d' t.po > ok.po && vox-po-roundtrip ok.po
+> #: b.c:18446744073709551614
+> msgid "a"
+> msgstr "b"
+>
+> msgid "c"
+> msgstr "d"
+
+=== a plural form index too large
+file t.po <<EOF
+msgid "a"
+msgid_plural "b"
+msgstr[0] "x"
+msgstr[18446744073709551617] "y"
+EOF
+$ vox-po-roundtrip t.po
+2> t.po:4: invalid plural form index
+2> vox-po-roundtrip: found 1 fatal error
+? 1

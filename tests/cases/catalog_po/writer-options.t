@@ -31,7 +31,8 @@ msgstr "x"
 EOF
 $ vox-po-roundtrip w.po
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > # translator
 > #. extracted
@@ -131,8 +132,12 @@ $ vox-po-roundtrip -i -w 40 --strict w.po
 >       "width"
 > msgstr "x"
 
-=== a catalog with only a header is written only when forced
+=== a catalog with only a header is written only when forced; obsolete entries are content
 file h.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+EOF
+file o.po <<EOF
 msgid ""
 msgstr "Content-Type: text/plain; charset=UTF-8\n"
 
@@ -141,6 +146,9 @@ msgstr "Content-Type: text/plain; charset=UTF-8\n"
 EOF
 $ vox-po-roundtrip -o out.po h.po && test ! -e out.po
 $ vox-po-roundtrip --force-po -o out.po h.po && cat out.po
+> msgid ""
+> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+$ vox-po-roundtrip -o out.po o.po && cat out.po
 > msgid ""
 > msgstr "Content-Type: text/plain; charset=UTF-8\n"
 >
@@ -165,3 +173,53 @@ $ vox-po-roundtrip -w 40 j.po | iconv -f EUC-JP -t UTF-8
 > msgstr ""
 > "あああああああああああああああああああ"
 > "あ"
+
+=== kept lines: only in the style they were written in
+file plain.po <<EOF
+msgid "one "
+"two"
+msgstr ""
+"eins "
+"zwei"
+EOF
+file indented.po <<EOF
+msgid "one "
+      "two"
+msgstr ""
+       "eins"
+EOF
+file -e escaped.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\\n"
+
+msgid "one "
+"\\303\\244"
+msgstr ""
+EOF
+$ vox-po-roundtrip plain.po
+> msgid "one "
+> "two"
+> msgstr ""
+> "eins "
+> "zwei"
+$ vox-po-roundtrip -i plain.po
+> msgid "one two"
+> msgstr "eins zwei"
+$ vox-po-roundtrip -i indented.po
+> msgid "one "
+>       "two"
+> msgstr ""
+>        "eins"
+$ vox-po-roundtrip indented.po
+> msgid "one two"
+> msgstr "eins"
+$ vox-po-roundtrip -E escaped.po | tail -n 3
+> msgid "one "
+> "\303\244"
+> msgstr ""
+$ vox-po-roundtrip escaped.po | tail -n 2
+> msgid "one ä"
+> msgstr ""
+$ vox-po-roundtrip --no-wrap plain.po
+> msgid "one two"
+> msgstr "eins zwei"

@@ -136,7 +136,8 @@ $ voxjoin latin.po utf.po
 > msgstr "fünf"
 $ voxjoin latin.po latin.po | iconv -f ISO-8859-1 -t UTF-8
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=ISO-8859-1\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=ISO-8859-1\n"
 >
 > msgid "four"
 > msgstr "vier ä"

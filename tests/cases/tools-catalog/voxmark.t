@@ -105,7 +105,8 @@ EOF
 $ voxmark --set-fuzzy --previous m.po
 > #, fuzzy
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > #, fuzzy
 > #| msgctxt "menu"
@@ -132,7 +133,8 @@ $ voxmark --set-fuzzy --previous m.po
 > msgstr[1] "Dateien"
 $ voxmark --set-fuzzy --clear-fuzzy --clear-previous m.po
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > msgctxt "menu"
 > msgid "done"

@@ -100,7 +100,8 @@ cat
 EOF
 $ voxtransform -i a.po --keep-header sh show.sh
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > #, fuzzy
 > #| msgctxt "old"

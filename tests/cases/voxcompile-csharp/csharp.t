@@ -115,7 +115,7 @@ $ chmod +x bin/mcs && mkdir base && while read r l; do PATH="$PWD/bin:$PATH" vox
 > public class a_b_de : VoxlateResourceSet {
 
 === round trip: context, plural forms, escapes, escaped resource names
-skip-unless command -v mcs && command -v mono && test -f "$BINDIR/../lib/BRENX.Voxlate.dll"
+skip-unless command -v mcs && command -v mono
 file a.po <<EOF
 msgid ""
 msgstr ""
@@ -139,7 +139,7 @@ $ export VOXLATECSHARPLIBDIR="$BINDIR/../lib" VOXLATECSHARPEXEDIR="$BINDIR/../li
 > base/sr-SP-Latn/My.App.resources.dll
 
 === an existing culture directory is reused; a file in its place fails in the compiler
-skip-unless command -v mcs && command -v mono && test -f "$BINDIR/../lib/BRENX.Voxlate.dll"
+skip-unless command -v mcs && command -v mono
 file a.po <<EOF
 msgid "a"
 msgstr "x"
@@ -153,15 +153,31 @@ $ voxcompile --csharp -l de -d missing a.po
 2> voxcompile: failed to create directory "missing/de": No such file or directory
 ? 1
 
-=== a locale that makes an invalid culture or class name fails in the compiler, leaving nothing
-skip-unless command -v mcs
+=== locale names of other characters than letters, digits, '_', '-' and '@' are refused before anything is written
 file a.po <<EOF
 msgid "a"
 msgstr "x"
 EOF
-$ mkdir base && voxcompile --csharp -l 'x!y' -d base a.po 2> err; echo "status $?"; tail -n 1 err; ls -A base .tmp
+file locales <<EOF
+x!y
+x { } class Y
+de.x
+de AT
+dé
+EOF
+$ mkdir base && while read l; do voxcompile --csharp -l "$l" -d base a.po; echo "status $?"; done < locales; voxcompile --csharp -r My.App -l '' -d base a.po; echo "status $?"; ls -A base .tmp
+2> voxcompile: not a valid C# class name: Messages_x!y
+2> voxcompile: not a valid C# class name: Messages_x { } class Y
+2> voxcompile: not a valid C# class name: Messages_de.x
+2> voxcompile: not a valid C# class name: Messages_de AT
+2> voxcompile: not a valid C# class name: Messages_dé
+2> voxcompile: not a valid C# class name: __UESCAPED__My_u002eApp_
 > status 1
-> voxcompile: compilation of C# class failed, please try --verbose
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
 > .tmp:
 >
 > base:
@@ -188,7 +204,7 @@ $ PATH="$PWD/bin:$PATH" VOXLATECSHARPLIBDIR=/opt/lib voxcompile -v --csharp -l d
 > 1 translated message.
 
 === assemblies that do not load
-skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxdecompile.net.exe"
+skip-unless command -v mcs && command -v mono
 $ export VOXLATECSHARPLIBDIR="$BINDIR/../lib" VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; mkdir -p base/de && echo garbage > base/de/bad.resources.dll && voxdecompile --csharp -r bad -l de -d base
 2> voxdecompile.net: base/de/bad.resources.dll: not a .NET assembly
 2> voxdecompile: mono subprocess failed with exit code 1
@@ -220,9 +236,9 @@ Messages de/../..
 EOF
 $ chmod +x bin/mcs && mkdir -p base/de && while read r l; do PATH="$PWD/bin:$PATH" voxcompile --csharp -r "$r" -l "$l" -d base a.po; echo "status $?"; done < cases; find . -name "*.dll"
 2> voxcompile: resource name "../../evil" is not suitable as a file name
-2> voxcompile: locale name ".." is not suitable as a directory name
-2> voxcompile: locale name "." is not suitable as a directory name
-2> voxcompile: locale name "de/../.." is not suitable as a directory name
+2> voxcompile: not a valid C# class name: Messages_..
+2> voxcompile: not a valid C# class name: Messages_.
+2> voxcompile: not a valid C# class name: Messages_de/../..
 > status 1
 > status 1
 > status 1

@@ -57,7 +57,7 @@ $ PATH="$PWD/bin:$PATH" VOXLATECSHARPEXEDIR="$PWD/lib" voxcompile --csharp-resou
 >noeol
 
 === round trip through a file, through pipes, and of several files
-skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxcompile.net.exe"
+skip-unless command -v mcs && command -v mono
 file a.po <<EOF
 msgid ""
 msgstr "Content-Type: text/plain; charset=UTF-8\n"
@@ -76,6 +76,51 @@ $ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate" VOXLATECSHARPLIBDIR="$BIND
 > 
 > msgid "zzz"
 > msgstr "last"
+
+=== names that differ only in case: every translation comes back, through voxdecompile and the platform's reader
+skip-unless command -v mcs && command -v mono
+file a.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "Open"
+msgstr "Öffnen"
+
+msgid "PRIORITY"
+msgstr "VORRANG"
+
+msgid "Priority"
+msgstr "Vorrang"
+
+msgid "open"
+msgstr "öffnen"
+
+msgid "priority"
+msgstr "Priorität"
+
+msgid "ÉMIGRÉ"
+msgstr "Auswanderer"
+
+msgid "émigré"
+msgstr "ausgewandert"
+EOF
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; voxcompile --csharp-resources -o a.resources a.po && voxdecompile --csharp-resources a.resources | cmp - a.po && mcs -nologo -out:tool.exe "$SRCDIR/tests/cases/voxcompile-csharp/resources-tool.cs" && mono tool.exe read a.resources
+> =Content-Type: text/plain; charset=UTF-8\n
+> Open=Öffnen
+> PRIORITY=VORRANG
+> Priority=Vorrang
+> open=öffnen
+> priority=Priorität
+> ÉMIGRÉ=Auswanderer
+> émigré=ausgewandert
+# Hundreds of names in threes that differ in case, found by their hashes.
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; for i in $(seq 300); do printf 'msgid "key%s"\nmsgstr "a%s"\n\nmsgid "Key%s"\nmsgstr "b%s"\n\nmsgid "KEY%s"\nmsgstr "c%s"\n\n' $i $i $i $i $i $i; done > many.po && voxcompile --csharp-resources -o many.resources many.po && voxdecompile --csharp-resources many.resources > back.po && python3 "$SRCDIR/tests/cases/voxdecompile/catcmp.py" po many.po back.po && mono tool.exe read many.resources | sed -n '1p;$p'
+> 900 entries
+> KEY1=c1
+> key99=a99
+# Without such names the file is the one the platform's writer makes.
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; head -n 9 a.po > b.po && voxcompile --csharp-resources -o b.resources b.po && mono tool.exe rewrite b.resources again.resources && cmp b.resources again.resources && echo same
+> same
 
 === contexts and plural forms cannot be held: two-line refusals, nothing written
 file ctx.po <<EOF
@@ -105,7 +150,7 @@ $ voxcompile --csharp-resources -o out.resources ctx.po; echo "status $?"; voxco
 > plural.po
 
 === files that are not .resources files, a missing helper
-skip-unless command -v mono && test -f "$BINDIR/../lib/voxlate/voxdecompile.net.exe"
+skip-unless command -v mcs && command -v mono
 file bad.resources <<EOF
 not a resources file
 EOF

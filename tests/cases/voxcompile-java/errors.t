@@ -69,20 +69,54 @@ $ voxcompile -j --source -d missing a.po
 2> voxcompile: failed to create "missing/Messages.java": No such file or directory
 ? 1
 
-=== a locale that makes an invalid class name: the source is written, the compiler refuses it
-skip-unless command -v javac
+=== locale names of other characters than letters, digits and '_' are refused before anything is written
 file a.po <<EOF
 msgid "a"
 msgstr "x"
 EOF
-$ mkdir out && voxcompile -j --source -l de-AT -d out a.po && ls out
-> Messages_de-AT.java
-$ voxcompile -j -l de-AT -d cls a.po 2> err; echo "status $?"; tail -n 1 err; ls; ls -A .tmp
+file locales <<EOF
+de-AT
+x { static { } } class Y
+de.x
+de@euro
+de AT
+dé
+EOF
+$ mkdir out && while read l; do voxcompile -j --source -l "$l" -d out a.po; echo "status $?"; voxcompile -j -l "$l" -d out a.po; echo "status $?"; done < locales; voxcompile -j --source -l '' -d out a.po; echo "status $?"; ls -A out .tmp
+2> voxcompile: not a valid Java class name: Messages_de-AT
+2> voxcompile: not a valid Java class name: Messages_de-AT
+2> voxcompile: not a valid Java class name: Messages_x { static { } } class Y
+2> voxcompile: not a valid Java class name: Messages_x { static { } } class Y
+2> voxcompile: not a valid Java class name: Messages_de.x
+2> voxcompile: not a valid Java class name: Messages_de.x
+2> voxcompile: not a valid Java class name: Messages_de@euro
+2> voxcompile: not a valid Java class name: Messages_de@euro
+2> voxcompile: not a valid Java class name: Messages_de AT
+2> voxcompile: not a valid Java class name: Messages_de AT
+2> voxcompile: not a valid Java class name: Messages_dé
+2> voxcompile: not a valid Java class name: Messages_dé
+2> voxcompile: not a valid Java class name: Messages_
 > status 1
-> voxcompile: compilation of Java class failed, please try --verbose or set $JAVAC
-> a.po
-> err
-> out
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> status 1
+> .tmp:
+>
+> out:
+$ voxcompile -j --source -l de_AT -d out a.po && voxcompile -j --source -l zh_Hant_TW9 -d out a.po && ls out && grep -h '^public class' out/*
+> Messages_de_AT.java
+> Messages_zh_Hant_TW9.java
+> public class Messages_de_AT extends java.util.ResourceBundle {
+> public class Messages_zh_Hant_TW9 extends java.util.ResourceBundle {
 
 === a failing compiler: the message, the --verbose hint, no class file, no temporary left
 file a.po <<EOF

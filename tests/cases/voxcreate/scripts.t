@@ -103,7 +103,7 @@ $ grep -e '^#' -e Project -e Last-Translator -e Language-Team po/de.po | sed 's/
 === project-id: a configure script, its autoconf source, a CMake project, the parent directory
 file conf/configure <<EOF
 #! /bin/sh
-PACKAGE_NAME='GNU hello'
+PACKAGE_NAME='Brenx gadget'
 PACKAGE_VERSION='2.12'
 EOF
 file ac/configure.in <<EOF
@@ -122,7 +122,7 @@ file noversion/CMakeLists.txt <<EOF
 project(bare)
 EOF
 $ mkdir none && for d in conf ac cm cm/po noversion none; do (cd $d && echo "$d: $(sh "$SRCDIR/helpers/project-id") / $(sh "$SRCDIR/helpers/project-id" yes)"); done
-> conf: GNU hello / GNU hello 2.12
+> conf: Brenx gadget / Brenx gadget 2.12
 > ac: frob / frob 0.3
 > cm: widget / widget 1.4.2
 > cm/po: widget / widget 1.4.2

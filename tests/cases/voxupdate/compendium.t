@@ -43,7 +43,8 @@ msgstr ""
 EOF
 $ voxupdate -q -v -C comp.po def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > # from the compendium
 > #: w.c:1
@@ -62,7 +63,8 @@ $ voxupdate -q -v -C comp.po def.po ref.pot
 2> Read 2 old + 3 reference, merged 2, fuzzied 2, missing 0, obsolete 0.
 $ voxupdate -q --compendium=comp.po -N def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > # from the compendium
 > #: w.c:1
@@ -122,7 +124,8 @@ msgstr ""
 EOF
 $ voxupdate -q -C comp.po def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > msgid "Open"
 > msgstr "Öffnen"
@@ -181,7 +184,7 @@ msgid "Open"
 msgstr ""
 EOF
 $ voxupdate -q -C comp.po def.po ref.pot | od -c | sed -n '$d;/326/p'
-> 0000120   s   g   s   t   r       " 326   f   f   n   e   n   "  \n
+> 0000120   "  \n   m   s   g   s   t   r       " 326   f   f   n   e   n
 
 === compendia that def.po's charset cannot hold bring everything to UTF-8
 file -e def.po <<EOF

@@ -100,9 +100,6 @@ $ voxupdate -q def.po ref.pot
 > #~ msgid "Gone away forever"
 > #~ msgstr "Für immer weg"
 >
-> #~ msgid "Quit the program"
-> #~ msgstr ""
->
 > #~ msgid "Long obsolete"
 > #~ msgstr "Längst veraltet"
 $ voxupdate -q --previous def.po ref.pot
@@ -141,9 +138,6 @@ $ voxupdate -q --previous def.po ref.pot
 >
 > #~ msgid "Gone away forever"
 > #~ msgstr "Für immer weg"
->
-> #~ msgid "Quit the program"
-> #~ msgstr ""
 >
 > #~ msgid "Long obsolete"
 > #~ msgstr "Längst veraltet"
@@ -189,9 +183,6 @@ $ voxupdate -q -N def.po ref.pot
 > #~| msgid "Save the documents"
 > #~ msgid "Save the document"
 > #~ msgstr "Dokument speichern"
->
-> #~ msgid "Quit the program"
-> #~ msgstr ""
 >
 > #~ msgid "Long obsolete"
 > #~ msgstr "Längst veraltet"

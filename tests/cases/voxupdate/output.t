@@ -33,7 +33,8 @@ msgstr ""
 EOF
 $ voxupdate -q -s --no-location def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > msgid "apple tree in the garden behind the old house near the river bank"
 > msgstr "Apfelbaum im Garten hinter dem alten Haus nahe dem Flussufer"
@@ -45,7 +46,8 @@ $ voxupdate -q -s --no-location def.po ref.pot
 > msgstr "Über"
 $ voxupdate -q -F def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > #: a.c:5
 > msgid "Über"
@@ -147,7 +149,8 @@ $ voxupdate -q -o out.po def.po ref.pot; ls
 > ref.pot
 $ voxupdate -q --force-po def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 
 === -m applies ref.pot to every domain of def.po
 file def.po <<EOF

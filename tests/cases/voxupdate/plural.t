@@ -129,7 +129,8 @@ msgstr[1] ""
 EOF
 $ voxupdate -q def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > #, fuzzy
 > msgid "tree"
@@ -207,7 +208,8 @@ msgstr[1] ""
 EOF
 $ voxupdate -q def.po ref.pot
 > msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
 >
 > #, fuzzy, c-format
 > msgid "100% done"

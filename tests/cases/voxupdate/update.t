@@ -28,7 +28,8 @@ $ cp def.po orig.po; voxupdate -q -U def.po ref.pot; cmp orig.po def.po~ && ls -
 > ref.pot
 = def.po <<EOF
 msgid ""
-msgstr "Content-Type: text/plain; charset=UTF-8\n"
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
 
 #: a.c:1
 msgid "Open"
@@ -164,8 +165,8 @@ msgstr "Oeffnen"
 EOF
 $ python3 -c 'for i in range(200): print("#: f.c:%d\nmsgid \"Open %d\"\nmsgstr \"\"\n" % (i, i))' > big.pot; cp def.po orig.po
 $ ulimit -f 2; voxupdate -q -U --backup=none def.po big.pot
-2>*
-? 153
+2> voxupdate: error while writing "def.po" file: File too large
+? 1
 $ cmp orig.po def.po && ls -A
 > .tmp
 > big.pot

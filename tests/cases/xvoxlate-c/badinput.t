@@ -47,6 +47,7 @@ file -n s.c <<EOF
 voxlate ("abc\
 EOF
 $ xvoxlate --omit-header -o - b.c s.c
+2> s.c:1: warning: unterminated string literal
 > #: b.c:1
 > msgid "x"
 > msgstr ""
@@ -127,3 +128,41 @@ $ xvoxlate --omit-header --from-code=no-such-code -o - l.c
 2> Non-ASCII string at l.c:2.
 2> Please specify the source encoding through --from-code.
 ? 1
+
+=== a raw NUL byte in a string literal cuts its text there, with one warning at its line
+# NUL bytes in a character constant or a comment are not part of any text.
+file -e n.c <<EOF
+voxlate ("before");\nvoxlate ("ab\0cd\0ef");\nx = '\0'; /* \0 */ voxlate ("after\\\0");\n
+EOF
+$ xvoxlate --omit-header -o - n.c
+2> n.c:2: warning: string literal holds a NUL byte; its text is cut there
+2> n.c:3: warning: string literal holds a NUL byte; its text is cut there
+> #: n.c:1
+> msgid "before"
+> msgstr ""
+>
+> #: n.c:2
+> msgid "ab"
+> msgstr ""
+>
+> #: n.c:3
+> msgid "after"
+> msgstr ""
+
+=== a string literal cut by the end of the file warns as one cut by the end of a line
+file -n e.c <<EOF
+voxlate ("first");
+voxlate ("unterminated
+EOF
+file -n q.c <<EOF
+x = 'a
+EOF
+$ xvoxlate --omit-header -o - e.c q.c
+2> e.c:2: warning: unterminated string literal
+> #: e.c:1
+> msgid "first"
+> msgstr ""
+>
+> #: e.c:2
+> msgid "unterminated"
+> msgstr ""

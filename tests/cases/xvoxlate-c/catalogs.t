@@ -21,6 +21,7 @@ $ xvoxlate -o - in.po | sed '/^"POT-Creation-Date: /d'
 > # Copyright (C) YEAR THE PACKAGE'S COPYRIGHT HOLDER
 > # This file is distributed under the same license as the PACKAGE package.
 > # FIRST AUTHOR <EMAIL@ADDRESS>, YEAR.
+> #
 > #, fuzzy
 > msgid ""
 > msgstr ""

@@ -10,6 +10,7 @@ $ xvoxlate -o - a.c | sed 's/^"POT-Creation-Date: .*/DATE/'
 > # Copyright (C) YEAR THE PACKAGE'S COPYRIGHT HOLDER
 > # This file is distributed under the same license as the PACKAGE package.
 > # FIRST AUTHOR <EMAIL@ADDRESS>, YEAR.
+> #
 > #, fuzzy
 > msgid ""
 > msgstr ""
@@ -65,10 +66,11 @@ voxlate("a");
 EOF
 $ xvoxlate --copyright-holder='Jo Doe' -o - a.c | sed -n 2p
 > # Copyright (C) YEAR Jo Doe
-$ xvoxlate --foreign-user -o - a.c | sed -n 1,4p
+$ xvoxlate --foreign-user -o - a.c | sed -n 1,5p
 > # SOME DESCRIPTIVE TITLE.
 > # This file is put in the public domain.
 > # FIRST AUTHOR <EMAIL@ADDRESS>, YEAR.
+> #
 > #, fuzzy
 $ xvoxlate --copyright-holder= -o - a.c | sed -n 2p
 > # This file is put in the public domain.
@@ -111,6 +113,7 @@ $ xvoxlate --force-po -o - a.c | sed -n '/^#/p'
 > # Copyright (C) YEAR THE PACKAGE'S COPYRIGHT HOLDER
 > # This file is distributed under the same license as the PACKAGE package.
 > # FIRST AUTHOR <EMAIL@ADDRESS>, YEAR.
+> #
 > #: a.c:1
 > #, fuzzy
 $ xvoxlate --omit-header --force-po -o - a.c

@@ -95,24 +95,46 @@ $ xvoxlate -C -L C --qt --omit-header -o - x.c
 === extensions of languages not built yet select their row
 file x.PL <<EOF
 EOF
-file x.ui <<EOF
-EOF
-file x.gschema.xml <<EOF
-EOF
-file x.desktop <<EOF
-EOF
 $ xvoxlate x.PL
 2> xvoxlate: language 'perl' is not available yet
 ? 1
-$ xvoxlate x.ui
-2> xvoxlate: language 'glade' is not available yet
-? 1
-$ xvoxlate x.gschema.xml
-2> xvoxlate: language 'gsettings' is not available yet
-? 1
-$ xvoxlate x.desktop
-2> xvoxlate: language 'Desktop' is not available yet
-? 1
+
+=== x.ui is glade, x.gschema.xml is gsettings, x.desktop is Desktop
+file x.ui <<EOF
+<interface><p translatable="yes">from ui</p></interface>
+EOF
+file x.glade <<EOF
+<glade-interface><property translatable="yes">from glade</property></glade-interface>
+EOF
+file x.glade2 <<EOF
+<GTK-Interface><label>from glade2</label></GTK-Interface>
+EOF
+file x.gschema.xml <<EOF
+<schemalist><summary>from schema</summary></schemalist>
+EOF
+file x.desktop <<EOF
+Name=from desktop
+EOF
+$ xvoxlate --omit-header -o - x.ui x.glade x.glade2 x.gschema.xml x.desktop
+> #: x.ui:1
+> msgid "from ui"
+> msgstr ""
+>
+> #: x.glade:1
+> msgid "from glade"
+> msgstr ""
+>
+> #: x.glade2:1
+> msgid "from glade2"
+> msgstr ""
+>
+> #: x.gschema.xml:1
+> msgid "from schema"
+> msgstr ""
+>
+> #: x.desktop:1
+> msgid "from desktop"
+> msgstr ""
 
 === catalogs and resource string tables are inputs too
 file in.pot <<EOF

@@ -8,6 +8,8 @@
 #include "support/progname.h"
 #include "test-util.h"
 
+#include "tests/unit/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -23,7 +25,7 @@ namespace {
 string
 corpus (const char *name)
 {
-  return string (VOX_CORPUS_DIR) + "/po/" + name;
+  return corpus_dir () + "/po/" + name;
 }
 
 string
@@ -47,6 +49,7 @@ translation (msgdomain_list *mdlp, const char *msgid)
 
 TEST (CorpusIconv, RoundTripsBackToTheSameCatalog)
 {
+  REQUIRE_CORPUS ();
   struct row
   {
     const char *file, *charset, *msgid, *utf8;
@@ -77,6 +80,7 @@ TEST (CorpusIconv, RoundTripsBackToTheSameCatalog)
 
 TEST (CorpusIconv, UnconvertibleEntryIsReportedAtItsPosition)
 {
+  REQUIRE_CORPUS ();
   set_program_name ("unit_catalog_extra");
   string path = corpus ("tar.ja.po");
   msgdomain_list *mdlp = read_catalog_file (path.c_str (), &input_format_po);
@@ -89,6 +93,7 @@ TEST (CorpusIconv, UnconvertibleEntryIsReportedAtItsPosition)
 
 TEST (CorpusCatenate, DifferentCharsetsMeetInUtf8)
 {
+  REQUIRE_CORPUS ();
   more_than = 0;
   less_than = INT_MAX;
   use_first = omit_header = allow_duplicates = voxshared_mode = false;
@@ -117,6 +122,7 @@ TEST (CorpusCatenate, DifferentCharsetsMeetInUtf8)
 
 TEST (CorpusCatenate, PluralFormsMergeFormByForm)
 {
+  REQUIRE_CORPUS ();
   char dir[] = "/tmp/vox-plural-XXXXXX";
   ASSERT_NE (mkdtemp (dir), nullptr);
   string a = string (dir) + "/a.po", b = string (dir) + "/b.po";

@@ -111,7 +111,7 @@ TEST (CatalogInit, ProjectNameOfVersion)
 {
   struct { const char *value, *name; } cases[] = {
     { "foo 1.2", "foo" },
-    { "GNU hello 2.12", "GNU hello" },
+    { "Brenx gadget 2.12", "Brenx gadget" },
     { "foo   1.2", "foo" },
     { "foo", "foo" },
     { "", "" },

@@ -1,15 +1,22 @@
-/* Real catalogs: every file of corpus/real reads without a diagnostic and
-   is written back byte for byte with default options (which checks every
-   line break the writer makes); the catalogs of corpus/po, written by
-   another writer, read cleanly, and writing them is stable.  */
+/* Real catalogs: every file of corpus/real and corpus/wrap reads without
+   a diagnostic and is written back byte for byte with default options;
+   the catalogs of corpus/po, written by other writers, read cleanly,
+   writing them is stable, and every string of theirs whose lines fit the
+   page comes back on the same lines.  */
+#include "catalog/line-break.h"
 #include "catalog/read-catalog.h"
 #include "catalog/write-catalog.h"
 #include "test-util.h"
+
+#include "tests/unit/corpus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+
+#include <iconv.h>
 
 namespace fs = std::filesystem;
 using namespace test_util;
@@ -18,7 +25,7 @@ static std::vector<std::string>
 catalogs_in (const std::string &subdir)
 {
   std::vector<std::string> files;
-  for (const auto &entry : fs::directory_iterator (std::string (VOX_CORPUS_DIR) + "/" + subdir))
+  for (const auto &entry : fs::directory_iterator (corpus_dir () + "/" + subdir))
     {
       std::string ext = entry.path ().extension ().string ();
       if (ext == ".po" || ext == ".pot")
@@ -38,8 +45,14 @@ write_to_string (msgdomain_list *mdlp)
 
 TEST (CorpusTest, RealCatalogsRoundTripByteIdentical)
 {
+  REQUIRE_CORPUS ();
+  /* Those of corpus/wrap were written by three generations of line
+     breaking rules: each comes back as it was.  */
   std::vector<std::string> files = catalogs_in ("real");
   ASSERT_GE (files.size (), 10u);
+  std::vector<std::string> wrap = catalogs_in ("wrap");
+  ASSERT_GE (wrap.size (), 50u);
+  files.insert (files.end (), wrap.begin (), wrap.end ());
   for (const std::string &file : files)
     {
       recording rec;
@@ -66,6 +79,7 @@ TEST (CorpusTest, RealCatalogsRoundTripByteIdentical)
 
 TEST (CorpusTest, OtherWritersCatalogsReadCleanlyAndWriteStably)
 {
+  REQUIRE_CORPUS ();
   std::vector<std::string> files = catalogs_in ("po");
   ASSERT_GE (files.size (), 10u);
   for (const std::string &file : files)
@@ -84,7 +98,7 @@ TEST (CorpusTest, OtherWritersCatalogsReadCleanlyAndWriteStably)
     }
 }
 
-TEST (CorpusTest, TenMegabyteStringOnOneLine)
+TEST (LongStrings, TenMegabyteStringOnOneLine)
 {
   std::string big (10 * 1024 * 1024, 'x');
   for (size_t i = 0; i < big.size (); i += 997)
@@ -103,4 +117,121 @@ TEST (CorpusTest, TenMegabyteStringOnOneLine)
   std::string path2 = write_file ("big2.po", written);
   msgdomain_list *back = read_catalog_file (path2.c_str (), &input_format_po);
   EXPECT_EQ (std::string (back->item[0]->messages->item[0]->msgstr), big);
+}
+
+/* The lines of a file's strings, one group per keyword with its
+   continuation lines, keyed by their text.  */
+static std::vector<std::string>
+string_groups (const std::string &text)
+{
+  std::vector<std::string> groups;
+  std::istringstream in (text);
+  std::string line;
+  auto prefix_of = [] (const std::string &l) {
+    for (const char *p : { "#~| ", "#~ ", "#| " })
+      if (l.compare (0, strlen (p), p) == 0)
+        return std::string (p);
+    return std::string ();
+  };
+  bool open = false;
+  std::string prefix;
+  while (std::getline (in, line))
+    {
+      std::string p = prefix_of (line);
+      std::string rest = line.substr (p.size ());
+      if (open && p == prefix && !rest.empty () && rest[0] == '"')
+        {
+          groups.back () += line + "\n";
+          continue;
+        }
+      open = !rest.empty () && (rest.compare (0, 3, "msg") == 0);
+      prefix = p;
+      if (open)
+        groups.push_back (line + "\n");
+    }
+  return groups;
+}
+
+/* The widest line of GROUP (in CHARSET) in display columns.  */
+static size_t
+widest_line (const std::string &group, const std::string &charset)
+{
+  iconv_t cd = iconv_open ("UTF-32LE", charset.c_str ());
+  size_t widest = 0;
+  std::istringstream in (group);
+  std::string line;
+  while (std::getline (in, line))
+    {
+      std::string out (4 * line.size () + 4, '\0');
+      char *ip = line.data (), *op = out.data ();
+      size_t il = line.size (), ol = out.size ();
+      iconv (cd, nullptr, nullptr, nullptr, nullptr);
+      iconv (cd, &ip, &il, &op, &ol);
+      size_t width = 0;
+      for (const char *q = out.data (); q < op; q += 4)
+        {
+          uint32_t uc = (unsigned char) q[0] | ((unsigned char) q[1] << 8)
+                        | ((unsigned char) q[2] << 16) | ((uint32_t) (unsigned char) q[3] << 24);
+          width += unicode_display_width (uc);
+        }
+      widest = std::max (widest, width);
+    }
+  iconv_close (cd);
+  return widest;
+}
+
+/* Whether the writer writes the quoted text of GROUP as it stands: no raw
+   control characters and only the escapes it uses itself.  */
+static bool
+canonically_escaped (const std::string &group)
+{
+  for (size_t i = 0; i < group.size (); i++)
+    {
+      unsigned char c = group[i];
+      if (c == '\n')
+        continue;
+      if (c < 0x20 || c == 0x7F)
+        return false;
+      if (c == '\\')
+        {
+          if (++i == group.size () || strchr ("\\\"abfnrtv", group[i]) == nullptr)
+            return false;
+        }
+    }
+  return true;
+}
+
+TEST (CorpusTest, OtherWritersStringsThatFitComeBackOnTheirLines)
+{
+  REQUIRE_CORPUS ();
+  std::vector<std::string> files = catalogs_in ("po");
+  size_t checked = 0, kept_apart = 0;
+  for (const std::string &file : files)
+    {
+      recording rec;
+      msgdomain_list *mdlp = read_catalog_file (file.c_str (), &input_format_po);
+      std::string original = read_file (file);
+      std::string written = write_to_string (mdlp);
+      size_t cs = original.find ("charset=");
+      std::string charset = original.substr (cs + 8, original.find_first_of ("\\\" \n", cs + 8) - cs - 8);
+      std::map<std::string, int> out;
+      for (const std::string &g : string_groups (written))
+        out[g]++;
+      for (const std::string &g : string_groups (original))
+        {
+          if (!canonically_escaped (g) || widest_line (g, charset) > 79)
+            continue;
+          checked++;
+          if (std::count (g.begin (), g.end (), '\n') > 1)
+            kept_apart++;
+          auto it = out.find (g);
+          if (it == out.end () || it->second == 0)
+            ADD_FAILURE () << file << ": not written as it was:\n" << g;
+          else
+            it->second--;
+        }
+    }
+  /* Many of them on several lines, as no rule of ours would break them.  */
+  EXPECT_GT (checked, 100000u);
+  EXPECT_GT (kept_apart, 10000u);
 }

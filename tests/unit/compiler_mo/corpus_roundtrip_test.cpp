@@ -7,6 +7,8 @@
 #include "intl/libvoxintl.h"
 #include "intl/plural-exp.h"
 
+#include "tests/unit/corpus.h"
+
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cstdlib>
@@ -47,6 +49,7 @@ struct corpus_case
 
 TEST (CorpusRoundTrip, EveryTranslationComesBack)
 {
+  REQUIRE_CORPUS ();
   const corpus_case cases[] = {
     { "dpkg.pl.po", "pl", 3, true }, { "dpkg.ru.po", "ru", 3, true }, { "dpkg.de.po", "de", 2, true },
     { "dpkg.ja.po", "ja", 1, true }, { "dpkg.fr.po", "fr", 2, true }, { "dselect.de.po", "de", 2, false },
@@ -58,7 +61,7 @@ TEST (CorpusRoundTrip, EveryTranslationComesBack)
   int variant = 0;
   for (const corpus_case &c : cases)
     {
-      std::string path = std::string (VOX_CORPUS_DIR) + "/real/" + c.file;
+      std::string path = corpus_dir () + "/real/" + c.file;
       msgdomain_list *mdlp = read_catalog_file (path.c_str (), &input_format_po);
       ASSERT_EQ (mdlp->nitems, 1u) << c.file;
       message_list *mlp = mdlp->item[0]->messages;

@@ -30,6 +30,7 @@ const pair_case cases[] = {
   { format_c, "%d files in %s", "%d Dateien", "", false },
   { format_c, "%d files", "%d Dateien %s", EXTRA_2, false },
   { format_c, "%d files in %s", "%s Dateien in %d", TYPE_1 },
+  { format_c, "%d files in %s", "%d Dateien in %d", TYPE_2 },
   { format_c, "%d files", "%u Dateien", TYPE_1 },
   { format_c, "%x files", "%u Dateien", "" },
   { format_c, "%ld files", "%d Dateien", TYPE_1 },

@@ -9,6 +9,8 @@
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/read-catalog.h"
 
+#include "tests/unit/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -422,9 +424,10 @@ utf8_four_grams (const char *s)
   return out;
 }
 
-TEST (FuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
+TEST (CorpusFuzzyIndex, FindsTheBruteForceBestOnARealCatalog)
 {
-  std::string dir = VOX_CORPUS_DIR;
+  REQUIRE_CORPUS ();
+  std::string dir = corpus_dir ();
   msgdomain_list *def_catalog = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po);
   msgdomain_list *ref_catalog = read_catalog_file ((dir + "/pot/git.pot").c_str (), &input_format_po);
   message_list *def = def_catalog->item[0]->messages;

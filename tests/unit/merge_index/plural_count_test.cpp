@@ -6,6 +6,8 @@
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/read-catalog.h"
 
+#include "tests/unit/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,8 +49,9 @@ TEST (PluralCount, WrittenHeaders)
     EXPECT_EQ (get_plural_count (c.header), c.expected) << (c.header ? c.header : "(none)");
 }
 
-TEST (PluralCount, RealCatalogs)
+TEST (CorpusPluralCount, RealCatalogs)
 {
+  REQUIRE_CORPUS ();
   struct { const char *file; unsigned long expected; } cases[] = {
     { "po/libc.ja.po", 1 },
     { "po/glib20.zh_CN.po", 1 },
@@ -62,7 +65,7 @@ TEST (PluralCount, RealCatalogs)
   };
   for (const auto &c : cases)
     {
-      std::string path = std::string (VOX_CORPUS_DIR) + "/" + c.file;
+      std::string path = corpus_dir () + "/" + c.file;
       msgdomain_list *mdlp = read_catalog_file (path.c_str (), &input_format_po);
       message *header = message_list_header (mdlp->item[0]->messages);
       ASSERT_NE (header, nullptr) << c.file;

@@ -1,0 +1,119 @@
+# Desktop entry files: the values of the translatable keys (Name,
+# GenericName, Comment, and the list Keywords by default) without a locale
+# suffix, with the comment lines directly before them (the text after the
+# "#", blanks and all).
+
+=== standard keys, list values, escapes and comments
+file viewer.desktop <<EOF
+# The file's own comment, dropped at the group header
+[Desktop Entry]
+Type=Application
+# TRANSLATORS: the application's name
+#  keep it short
+Name=Image Viewer
+Name[de]=Bildbetrachter
+# dropped: Exec is not translatable
+Exec=viewer %U
+GenericName = Viewer\sfor\timages
+# dropped by the blank line below
+
+Comment=Line one\nline two \\ and \; semicolon
+Keywords=picture;photo\;image;gallery;
+Keywords[fr]=image;photo;
+Icon=viewer
+
+[Desktop Action new-window]
+# An action's name
+Name=New Window
+EOF
+$ xvoxlate --omit-header -c -o - viewer.desktop
+> #.  TRANSLATORS: the application's name
+> #.   keep it short
+> #: viewer.desktop:6
+> msgid "Image Viewer"
+> msgstr ""
+>
+> #: viewer.desktop:10
+> msgid "Viewer for\timages"
+> msgstr ""
+>
+> #: viewer.desktop:13
+> msgid ""
+> "Line one\n"
+> "line two \\ and ; semicolon"
+> msgstr ""
+>
+> #: viewer.desktop:14
+> msgid "picture;photo\\;image;gallery;"
+> msgstr ""
+>
+> #.  An action's name
+> #: viewer.desktop:20
+> msgid "New Window"
+> msgstr ""
+
+=== -k adds a key holding one string; -k alone drops the standard keys
+file k.desktop <<EOF
+[Desktop Entry]
+Name=Editor
+X-Tagline=Write\; then read
+Keywords=a;b\;c;
+EOF
+$ xvoxlate --omit-header -kX-Tagline -o - k.desktop
+> #: k.desktop:2
+> msgid "Editor"
+> msgstr ""
+>
+> #: k.desktop:3
+> msgid "Write; then read"
+> msgstr ""
+>
+> #: k.desktop:4
+> msgid "a;b\\;c;"
+> msgstr ""
+$ xvoxlate --omit-header -k -kX-Tagline -o - k.desktop
+> #: k.desktop:3
+> msgid "Write; then read"
+> msgstr ""
+# The key is a plain name, not a keyword specification of the other
+# languages.
+$ xvoxlate --omit-header -k -kName:1 -o - k.desktop
+$ xvoxlate --omit-header -k -kKeywords -o - k.desktop
+> #: k.desktop:4
+> msgid "a;b;c;"
+> msgstr ""
+
+=== a message found twice keeps both positions; comments do not pass from one file to the next
+file a.desktop <<EOF
+[Desktop Entry]
+Name=Viewer
+# trailing comment of a.desktop
+EOF
+file b.desktop <<EOF
+Name=Viewer
+Comment=About b
+EOF
+$ xvoxlate --omit-header -c -o - a.desktop b.desktop
+> #: a.desktop:2 b.desktop:1
+> msgid "Viewer"
+> msgstr ""
+>
+> #: b.desktop:2
+> msgid "About b"
+> msgstr ""
+
+=== the files are UTF-8 whatever --from-code says; -a does not apply
+file u.desktop <<EOF
+[Desktop Entry]
+Name=Café
+Exec=café
+EOF
+$ xvoxlate -a -o - u.desktop | sed -n -e '/charset/p' -e '/^#:/,$p'
+> "Content-Type: text/plain; charset=UTF-8\n"
+> #: u.desktop:2
+> msgid "Café"
+> msgstr ""
+$ xvoxlate --from-code=ISO-8859-1 --omit-header -o - u.desktop
+> #: u.desktop:2
+> msgid "Café"
+> msgstr ""
