@@ -37,7 +37,9 @@ bench: build
 	$(BUILD)/bench/bench_cattools
 	$(BUILD)/bench/bench_voxupdate $(CORPUS)
 	$(BUILD)/bench/bench_x_java_csharp
+	$(BUILD)/bench/bench_x_vala_php_lua_ycp
 	$(BUILD)/bench/bench_x_xml
+	$(BUILD)/bench/bench_x_lisp
 
 install: build
 	cmake --install $(BUILD)

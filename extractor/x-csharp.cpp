@@ -34,6 +34,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-mixed-string.h"
+#include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -75,7 +76,6 @@ init_keywords ()
 
 /* ============================ Scanner state =========================== */
 
-FILE *fp;
 const char *real_file_name;
 char *logical_file_name;
 /* Newline bytes read, plus 1: the line of positions and messages.  */
@@ -88,56 +88,10 @@ lexical_context_kind lexical_context;
 size_t last_comment_line;
 size_t last_non_comment_line;
 
-[[noreturn]] void
-read_error ()
-{
-  error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_file_name);
-  abort ();
-}
-
 /* ========================== Layer 1: bytes =========================== */
 
-/* The stream is read in blocks.  */
-enum { input_block_size = 1 << 16 };
-unsigned char *input_block;
-const unsigned char *input_pos;
-const unsigned char *input_end;
-bool input_at_eof;
-
-void
-input_start ()
-{
-  if (input_block == nullptr)
-    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  input_pos = input_end = input_block;
-  input_at_eof = false;
-}
-
-COLD int
-input_refill ()
-{
-  if (input_at_eof)
-    return EOF;
-  size_t n = fread (input_block, 1, input_block_size, fp);
-  if (n == 0)
-    {
-      if (ferror (fp))
-        read_error ();
-      input_at_eof = true;
-      return EOF;
-    }
-  input_pos = input_block;
-  input_end = input_block + n;
-  return *input_pos++;
-}
-
-HOT int
-input_getc ()
-{
-  if (__builtin_expect (input_pos < input_end, 1))
-    return *input_pos++;
-  return input_refill ();
-}
+/* The stream, read in blocks.  */
+byte_input input;
 
 int phase1_pushback[16];
 int phase1_pushback_length;
@@ -146,7 +100,7 @@ int
 phase1_getc ()
 {
   int c = phase1_pushback_length != 0 ? phase1_pushback[--phase1_pushback_length]
-                                       : input_getc ();
+                                       : input.getc ();
   if (c == '\n')
     line_number++;
   return c;
@@ -193,13 +147,16 @@ phase2_getc ()
 {
   if (__builtin_expect (phase2_pushback_length != 0, 0))
     return phase2_pushback[--phase2_pushback_length];
-  if (__builtin_expect (phase1_pushback_length == 0 && input_pos < input_end
-                        && *input_pos < 0x80, 1))
+  if (__builtin_expect (phase1_pushback_length == 0, 1))
     {
-      int c = *input_pos++;
-      if (c == '\n')
-        line_number++;
-      return c;
+      int c = input.getc ();
+      if (__builtin_expect (c >= 0 && c < 0x80, 1))
+        {
+          if (c == '\n')
+            line_number++;
+          return c;
+        }
+      input.ungetc (c);
     }
   return decoder.getc ();
 }
@@ -325,15 +282,30 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* The end of the run of bytes from the read position that have none of
-   the classes STOP and are not STOP_BYTE, within the input block.  */
-inline const unsigned char *
-direct_run_end (unsigned char stop, int stop_byte)
+/* Takes bytes straight from the input while KEEP accepts them, handing
+   each to SINK; the byte that ends the run is put back.  */
+template <typename Keep, typename Sink>
+HOT void
+direct_run (Keep keep, Sink sink)
 {
-  const unsigned char *p = input_pos;
-  while (p < input_end && (byte_classes.bits[*p] & stop) == 0 && *p != stop_byte)
-    p++;
-  return p;
+  for (;;)
+    {
+      int c = input.getc ();
+      if (c == EOF || !keep (c))
+        {
+          input.ungetc (c);
+          return;
+        }
+      sink (c);
+    }
+}
+
+/* A run of bytes that have none of the classes STOP and are not
+   STOP_BYTE.  */
+inline auto
+bytes_without (unsigned char stop, int stop_byte)
+{
+  return [=] (int c) { return (byte_classes.bits[c] & stop) == 0 && c != stop_byte; };
 }
 
 /* Skips the blanks at the read position.  */
@@ -341,8 +313,7 @@ inline void
 direct_skip_blanks ()
 {
   if (direct_reading ())
-    while (input_pos < input_end && (byte_classes.bits[*input_pos] & byte_blank))
-      input_pos++;
+    direct_run ([] (int c) { return (byte_classes.bits[c] & byte_blank) != 0; }, [] (int) {});
 }
 
 /* Verbatim strings read below layer 3: what layer 3 holds pushed back
@@ -402,15 +373,13 @@ comment_add_run (unsigned char stop)
   if (!direct_reading ())
     return false;
   if (comment_buffer.at_start ())
-    while (input_pos < input_end && (*input_pos == ' ' || *input_pos == '\t'))
-      input_pos++;
-  const unsigned char *end = direct_run_end (byte_layered | stop, -1);
-  if (end == input_pos)
-    return false;
-  for (const unsigned char *p = input_pos; p < end; p++)
-    comment_buffer.add (*p);
-  input_pos = end;
-  return true;
+    direct_run ([] (int c) { return c == ' ' || c == '\t'; }, [] (int) {});
+  bool any = false;
+  direct_run (bytes_without (byte_layered | stop, -1), [&] (int c) {
+    comment_buffer.add (c);
+    any = true;
+  });
+  return any;
 }
 
 COLD int
@@ -526,7 +495,7 @@ skip_preprocessor_lines ()
       do
         {
           if (direct_reading ())
-            input_pos = direct_run_end (byte_layered, -1);
+            direct_run (bytes_without (byte_layered, -1), [] (int) {});
           c = phase3_getc ();
         }
       while (c != '\n' && c != -1);
@@ -613,7 +582,7 @@ unicode_escape (int letter, bool (*predicate) (int c))
   if (complete)
     {
       if (value >= 0x110000)
-        scanner_warning ("%s:%zu: warning: invalid Unicode character", logical_file_name,
+        scanner_warning (N_("%s:%d: warning: invalid Unicode character"), logical_file_name,
                          line_number);
       else if (predicate ((int) value))
         return (int) value;
@@ -795,8 +764,8 @@ literal_finish (literal_text &t, scanner_token *tp)
 void
 warn_unterminated (int delimiter, size_t line)
 {
-  scanner_warning (delimiter == '\'' ? "%s:%zu: warning: unterminated character constant"
-                                     : "%s:%zu: warning: unterminated string constant",
+  scanner_warning (delimiter == '\'' ? N_("%s:%d: warning: unterminated character constant")
+                                     : N_("%s:%d: warning: unterminated string constant"),
                    logical_file_name, line);
 }
 
@@ -810,11 +779,11 @@ accumulate_escaped (literal_text *t, int delimiter, size_t line)
     {
       if (direct_reading () && (t == nullptr || (t->bp == nullptr && !t->cut)))
         {
-          const unsigned char *end =
-            direct_run_end (byte_layered | byte_literal_end | byte_nul, delimiter);
+          auto keep = bytes_without (byte_layered | byte_literal_end | byte_nul, delimiter);
           if (t != nullptr)
-            literal_utf8.append (reinterpret_cast<const char *> (input_pos), end - input_pos);
-          input_pos = end;
+            direct_run (keep, [] (int c) { literal_utf8.push_back (static_cast<char> (c)); });
+          else
+            direct_run (keep, [] (int) {});
         }
       int c = phase3_getc ();
       if (c == -1 || c == delimiter)
@@ -1072,12 +1041,8 @@ read_symbol (scanner_token *tp, int c)
       else
         token_buffer_append_unicode (&identifier, c);
       if (direct_reading ())
-        {
-          const unsigned char *p = input_pos;
-          while (p < input_end && (byte_classes.bits[*p] & byte_name))
-            token_buffer_append (&identifier, *p++);
-          input_pos = p;
-        }
+        direct_run ([] (int b) { return (byte_classes.bits[b] & byte_name) != 0; },
+                    [] (int b) { token_buffer_append (&identifier, b); });
       c = phase5_getc ();
       if (c == '\\')
         c = do_getc_unicode_escaped (is_identifier_part);
@@ -1086,7 +1051,7 @@ read_symbol (scanner_token *tp, int c)
     }
   phase3_ungetc (c);
   tp->kind = tok_symbol;
-  tp->string = symbol_name_new (identifier.chars, identifier.length);
+  tp->string = scanner_name_alloc (identifier.chars, identifier.length);
   tp->length = identifier.length;
 }
 
@@ -1313,8 +1278,7 @@ void
 extract_csharp (FILE *f, const char *real_filename, const char *logical_filename,
                 flag_context_list_table_ty *flag_table, msgdomain_list *mdlp)
 {
-  fp = f;
-  input_start ();
+  input.start (f, real_filename);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;
@@ -1333,7 +1297,6 @@ extract_csharp (FILE *f, const char *real_filename, const char *logical_filename
   argument_walk_file (&walk);
 
   reset_layers ();
-  fp = nullptr;
   real_file_name = nullptr;
   free (logical_file_name);
   logical_file_name = nullptr;

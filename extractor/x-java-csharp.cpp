@@ -9,67 +9,22 @@
 
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-message.h"
+#include "extractor/xv-scanner.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-namespace {
-
-/* Names shorter than a block come from a free list of blocks.  */
-enum { name_block_size = 48 };
-union name_block
-{
-  name_block *next;
-  char text[name_block_size];
-};
-name_block *free_name_blocks;
-
-/* Releases the name S of LENGTH bytes.  */
-void
-symbol_name_free (char *s, size_t length)
-{
-  if (length < name_block_size)
-    {
-      name_block *b = reinterpret_cast<name_block *> (s);
-      b->next = free_name_blocks;
-      free_name_blocks = b;
-    }
-  else
-    free (s);
-}
-
-} // namespace
-
-char *
-symbol_name_new (const char *text, size_t length)
-{
-  char *s;
-  if (length < name_block_size)
-    {
-      name_block *b = free_name_blocks;
-      if (b != nullptr)
-        free_name_blocks = b->next;
-      else
-        b = XNMALLOC<name_block> (1);
-      s = b->text;
-    }
-  else
-    s = XNMALLOC<char> (length + 1);
-  memcpy (s, text, length);
-  s[length] = '\0';
-  return s;
-}
-
 void
 free_token (scanner_token *tp)
 {
   if (tp->kind == tok_symbol)
-    symbol_name_free (tp->string, tp->length);
+    scanner_name_free (tp->string);
   else if (tp->kind == tok_string)
     {
       free (tp->string);
@@ -77,21 +32,29 @@ free_token (scanner_token *tp)
     }
 }
 
+namespace {
+
+/* Lines beyond INT_MAX are shown as INT_MAX.  */
+int
+warning_line (size_t line)
+{
+  return line > (size_t) INT_MAX ? INT_MAX : (int) line;
+}
+
+} // namespace
+
 void
 scanner_warning (const char *format, const char *file_name, size_t line)
 {
-  fflush (stdout);
-  fprintf (stderr, _(format), file_name, line);
-  fputc ('\n', stderr);
-  fflush (stderr);
+  scanner_warning_at (format, file_name, warning_line (line));
 }
 
 void
 warn_lone_surrogate (const mixed_string_buffer *bp, unsigned int unit)
 {
   fflush (stdout);
-  fprintf (stderr, _("%s:%zu: warning: lone surrogate U+%04X"), bp->logical_file_name,
-           bp->line_number, unit);
+  fprintf (stderr, _("%s:%d: warning: lone surrogate U+%04X"), bp->logical_file_name,
+           warning_line (bp->line_number), unit);
   fputc ('\n', stderr);
   fflush (stderr);
 }
@@ -99,8 +62,7 @@ warn_lone_surrogate (const mixed_string_buffer *bp, unsigned int unit)
 void
 warn_nul_in_string (const char *file_name, size_t line)
 {
-  scanner_warning ("%s:%zu: warning: the character 0 ends the message text here",
-                   file_name, line);
+  scanner_warning_nul_in_string (file_name, warning_line (line));
 }
 
 /* ====================== Joining of string literals ====================== */
@@ -226,7 +188,7 @@ gather_dotted_name (argument_walk *w, scanner_token *tp)
 {
   name_buffer.assign (tp->string, tp->length);
   name_dotted = false;
-  symbol_name_free (tp->string, tp->length);
+  scanner_name_free (tp->string);
   for (;;)
     {
       scanner_token dot;
@@ -247,7 +209,7 @@ gather_dotted_name (argument_walk *w, scanner_token *tp)
       name_buffer += '.';
       name_buffer.append (symbol.string, symbol.length);
       name_dotted = true;
-      symbol_name_free (symbol.string, symbol.length);
+      scanner_name_free (symbol.string);
     }
 }
 
@@ -373,10 +335,10 @@ extract_parenthesized (argument_walk *w, scanner_token_kind terminator,
               return false;
             }
           if (terminator == tok_rbrace)
-            scanner_warning ("%s:%zu: warning: ')' found where '}' was expected",
+            scanner_warning (N_("%s:%d: warning: ')' found where '}' was expected"),
                              w->logical_file_name, token.line_number);
           else if (terminator == tok_rparen)
-            scanner_warning ("%s:%zu: warning: '}' found where ')' was expected",
+            scanner_warning (N_("%s:%d: warning: '}' found where ')' was expected"),
                              w->logical_file_name, token.line_number);
           break;
 
@@ -407,8 +369,8 @@ extract_parenthesized (argument_walk *w, scanner_token_kind terminator,
 
         case tok_interpolated:
           if (argument_awaited (argparser, arg))
-            scanner_warning ("%s:%zu: warning: interpolated string not extracted: "
-                             "its text is formatted at run time",
+            scanner_warning (N_("%s:%d: warning: interpolated string not extracted: "
+                                "its text is formatted at run time"),
                              w->logical_file_name, token.line_number);
           break;
 

@@ -38,8 +38,8 @@ enum scanner_token_kind
 struct scanner_token
 {
   scanner_token_kind kind;
-  /* The name of a tok_symbol, the UTF-8 value of a tok_string (owned);
-     none otherwise.  */
+  /* The name of a tok_symbol (from scanner_name_alloc), the UTF-8 value
+     of a tok_string (owned); none otherwise.  */
   char *string;
   /* The byte length of the string.  */
   size_t length;
@@ -54,11 +54,6 @@ struct scanner_token
 
 /* Releases the token's string and comment reference.  */
 void free_token (scanner_token *tp);
-
-/* A copy of the LENGTH bytes of TEXT as the name of a tok_symbol (names
-   are short and many, so they come from a pool); free_token releases
-   it.  */
-char *symbol_name_new (const char *text, size_t length);
 
 /* The joining of string literals: a tok_string followed by "+", a
    tok_string and anything but "." takes the second string's text; the
@@ -100,14 +95,15 @@ struct argument_walk
 void argument_walk_file (argument_walk *w);
 
 /* "FILE:LINE: TEXT" about the file being scanned, without the program
-   name; FORMAT (untranslated, with %s and %zu) is translated here.  */
+   name; FORMAT is an untranslated "%s:%d: ..." text.  */
 void scanner_warning (const char *format, const char *file_name, size_t line);
 
 /* The lone-surrogate hook of the scanners' string buffers: warns at the
    buffer's line.  */
 void warn_lone_surrogate (const mixed_string_buffer *bp, unsigned int unit);
 
-/* Warns that a character 0 ends the text of a string literal.  */
+/* Warns that a character 0 (a byte, or one that an escape gives) ends
+   the text of a string literal.  */
 void warn_nul_in_string (const char *file_name, size_t line);
 
 #endif

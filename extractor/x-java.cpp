@@ -32,6 +32,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-mixed-string.h"
+#include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -88,7 +89,6 @@ low16 (int c)
   return c & 0xFFFF;
 }
 
-FILE *fp;
 const char *real_file_name;
 char *logical_file_name;
 size_t line_number;
@@ -97,56 +97,10 @@ size_t line_number;
 size_t last_comment_line;
 size_t last_non_comment_line;
 
-[[noreturn]] void
-read_error ()
-{
-  error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_file_name);
-  abort ();
-}
-
 /* ======================= Layer 1: bytes, "u" runs ====================== */
 
-/* The stream is read in blocks.  */
-enum { input_block_size = 1 << 16 };
-unsigned char *input_block;
-const unsigned char *input_pos;
-const unsigned char *input_end;
-bool input_at_eof;
-
-void
-input_start ()
-{
-  if (input_block == nullptr)
-    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  input_pos = input_end = input_block;
-  input_at_eof = false;
-}
-
-COLD int
-input_refill ()
-{
-  if (input_at_eof)
-    return EOF;
-  size_t n = fread (input_block, 1, input_block_size, fp);
-  if (n == 0)
-    {
-      if (ferror (fp))
-        read_error ();
-      input_at_eof = true;
-      return EOF;
-    }
-  input_pos = input_block;
-  input_end = input_block + n;
-  return *input_pos++;
-}
-
-HOT int
-input_getc ()
-{
-  if (__builtin_expect (input_pos < input_end, 1))
-    return *input_pos++;
-  return input_refill ();
-}
+/* The stream, read in blocks.  */
+byte_input input;
 
 /* A failed Unicode escape pushes back its non-digit, up to three digits
    and its run of letters "u".  A slot holding u_run_slot stands for the
@@ -177,7 +131,7 @@ phase1_getc ()
 {
   if (__builtin_expect (phase1_pushback_length != 0, 0))
     return phase1_pop ();
-  return input_getc ();
+  return input.getc ();
 }
 
 /* Pushes back COUNT letters "u": onto a run on top, or as a new run.  */
@@ -358,7 +312,8 @@ enum
   byte_name = 1,                /* ASCII letter, digit, "_" */
   byte_blank = 2,               /* blank, tab, form feed */
   byte_layered = 4,             /* backslash, CR, newline: not passed as is */
-  byte_comment_end = 8          /* "*", "/", or 0 (dropped from comments) */
+  byte_comment_end = 8,         /* "*", "/" */
+  byte_nul = 16                 /* 0: dropped from comments, ends a string */
 };
 
 constexpr struct byte_class_table
@@ -375,8 +330,10 @@ constexpr struct byte_class_table
           bits[c] |= byte_blank;
         if (c == '\\' || c == '\r' || c == '\n')
           bits[c] |= byte_layered;
-        if (c == '*' || c == '/' || c == 0)
+        if (c == '*' || c == '/')
           bits[c] |= byte_comment_end;
+        if (c == 0)
+          bits[c] |= byte_nul;
       }
   }
 } byte_classes;
@@ -387,15 +344,37 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* The end of the run of bytes from the read position that have none of
-   the classes STOP and are not STOP_BYTE, within the input block.  */
-inline const unsigned char *
-direct_run_end (unsigned char stop, int stop_byte)
+/* Takes bytes straight from the input while KEEP accepts them, handing
+   each to SINK; the byte that ends the run is put back.  */
+template <typename Keep, typename Sink>
+HOT void
+direct_run (Keep keep, Sink sink)
 {
-  const unsigned char *p = input_pos;
-  while (p < input_end && (byte_classes.bits[*p] & stop) == 0 && *p != stop_byte)
-    p++;
-  return p;
+  for (;;)
+    {
+      int c = input.getc ();
+      if (c == EOF || !keep (c))
+        {
+          input.ungetc (c);
+          return;
+        }
+      sink (c);
+    }
+}
+
+/* Skips the blanks and tabs at the read position.  */
+inline void
+direct_skip_blanks_and_tabs ()
+{
+  direct_run ([] (int c) { return c == ' ' || c == '\t'; }, [] (int) {});
+}
+
+/* A run of bytes that have none of the classes STOP and are not
+   STOP_BYTE.  */
+inline auto
+bytes_without (unsigned char stop, int stop_byte)
+{
+  return [=] (int c) { return (byte_classes.bits[c] & stop) == 0 && c != stop_byte; };
 }
 
 /* ============================ Text buffers ============================ */
@@ -444,18 +423,17 @@ public:
       mixed_string_buffer_append_unicode (bp_, c - escaped);
   }
 
-  /* Appends the N bytes at S (none a newline) read on LINE.  */
-  void append_bytes (const unsigned char *s, size_t n, size_t line)
+  /* Appends the byte C (not a newline) read on LINE.  */
+  void append_byte (int c, size_t line)
   {
     line_ = line;
     if (bp_ == nullptr)
       {
-        bytes_.append (reinterpret_cast<const char *> (s), n);
+        bytes_.push_back (static_cast<char> (c));
         return;
       }
     bp_->line_number = line;
-    for (size_t i = 0; i < n; i++)
-      mixed_string_buffer_append_char (bp_, s[i]);
+    mixed_string_buffer_append_char (bp_, c);
   }
 
   /* A line break of a text block, on LINE.  */
@@ -588,15 +566,12 @@ phase4_slash (int slash)
             if (direct_reading ())
               {
                 if (comment_at_start ())
-                  while (input_pos < input_end && (*input_pos == ' ' || *input_pos == '\t'))
-                    input_pos++;
-                const unsigned char *end = direct_run_end (byte_layered | byte_comment_end, -1);
-                if (end > input_pos)
-                  {
-                    comment_text.append_bytes (input_pos, end - input_pos, line_number);
-                    input_pos = end;
-                    last_was_star = false;
-                  }
+                  direct_skip_blanks_and_tabs ();
+                direct_run (bytes_without (byte_layered | byte_comment_end | byte_nul, -1),
+                            [&] (int b) {
+                              comment_text.append_byte (b, line_number);
+                              last_was_star = false;
+                            });
               }
             c = phase3_getc ();
             if (c == java_eof)
@@ -636,14 +611,9 @@ phase4_slash (int slash)
           if (direct_reading ())
             {
               if (comment_at_start ())
-                while (input_pos < input_end && (*input_pos == ' ' || *input_pos == '\t'))
-                  input_pos++;
-              const unsigned char *end = direct_run_end (byte_layered, 0);
-              if (end > input_pos)
-                {
-                  comment_text.append_bytes (input_pos, end - input_pos, line_number);
-                  input_pos = end;
-                }
+                direct_skip_blanks_and_tabs ();
+              direct_run (bytes_without (byte_layered | byte_nul, -1),
+                          [] (int b) { comment_text.append_byte (b, line_number); });
             }
           c = phase3_getc ();
           if (c == java_eof || low16 (c) == '\n')
@@ -770,20 +740,10 @@ accumulate_escaped (literal_text &t, int delimiter)
 {
   for (;;)
     {
+      /* A character 0 goes the long way, for its warning.  */
       if (direct_reading () && !t.cut)
-        {
-          const unsigned char *end = direct_run_end (byte_layered, delimiter);
-          /* A character 0 goes the long way, for its warning.  */
-          const unsigned char *nul = static_cast<const unsigned char *> (
-            memchr (input_pos, '\0', end - input_pos));
-          if (nul != nullptr)
-            end = nul;
-          if (end > input_pos)
-            {
-              literal.append_bytes (input_pos, end - input_pos, line_number);
-              input_pos = end;
-            }
-        }
+        direct_run (bytes_without (byte_layered | byte_nul, delimiter),
+                    [] (int b) { literal.append_byte (b, line_number); });
       int c = phase3_getc ();
       if (c == java_eof)
         return;
@@ -794,8 +754,8 @@ accumulate_escaped (literal_text &t, int delimiter)
         {
           phase3_ungetc (c);
           scanner_warning (delimiter == '\''
-                           ? "%s:%zu: warning: unterminated character constant"
-                           : "%s:%zu: warning: unterminated string constant",
+                           ? N_("%s:%d: warning: unterminated character constant")
+                           : N_("%s:%d: warning: unterminated string constant"),
                            logical_file_name, line_number);
           return;
         }
@@ -1102,8 +1062,8 @@ phase5_get (scanner_token *tp)
   for (;;)
     {
       if (direct_reading ())
-        while (input_pos < input_end && (byte_classes.bits[*input_pos] & byte_blank))
-          input_pos++;
+        direct_run ([] (int b) { return (byte_classes.bits[b] & byte_blank) != 0; },
+                    [] (int) {});
       tp->line_number = line_number;
       int c = phase4_getc ();
       if (c == java_eof)
@@ -1193,19 +1153,15 @@ phase5_get (scanner_token *tp)
                 {
                   token_buffer_append (&identifier, l);
                   if (direct_reading ())
-                    {
-                      const unsigned char *p = input_pos;
-                      while (p < input_end && (byte_classes.bits[*p] & byte_name))
-                        token_buffer_append (&identifier, *p++);
-                      input_pos = p;
-                    }
+                    direct_run ([] (int b) { return (byte_classes.bits[b] & byte_name) != 0; },
+                                [] (int b) { token_buffer_append (&identifier, b); });
                   c = phase4_getc ();
                   l = c == java_eof ? 0 : low16 (c);
                 }
               while (is_ascii_letter (l) || is_ascii_digit (l) || l == '_');
               phase4_ungetc (c);
               tp->kind = tok_symbol;
-              tp->string = symbol_name_new (identifier.chars, identifier.length);
+              tp->string = scanner_name_alloc (identifier.chars, identifier.length);
               tp->length = identifier.length;
               return;
             }
@@ -1281,8 +1237,7 @@ void
 extract_java (FILE *f, const char *real_filename, const char *logical_filename,
               flag_context_list_table_ty *flag_table, msgdomain_list *mdlp)
 {
-  fp = f;
-  input_start ();
+  input.start (f, real_filename);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;
@@ -1298,7 +1253,6 @@ extract_java (FILE *f, const char *real_filename, const char *logical_filename,
   argument_walk_file (&walk);
 
   reset_layers ();
-  fp = nullptr;
   real_file_name = nullptr;
   free (logical_file_name);
   logical_file_name = nullptr;

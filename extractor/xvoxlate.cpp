@@ -16,14 +16,25 @@
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
+#include "extractor/x-awk.h"
 #include "extractor/x-c.h"
 #include "extractor/x-csharp.h"
 #include "extractor/x-desktop.h"
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
 #include "extractor/x-java.h"
+#include "extractor/x-librep.h"
+#include "extractor/x-lisp.h"
+#include "extractor/x-lua.h"
+#include "extractor/x-php.h"
 #include "extractor/x-po.h"
+#include "extractor/x-quillisp.h"
 #include "extractor/x-rst.h"
+#include "extractor/x-scheme.h"
+#include "extractor/x-smalltalk.h"
+#include "extractor/x-vala.h"
+#include "extractor/x-ycp.h"
+#include "extractor/xv-comment.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -88,23 +99,48 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_lisp_keyword,
+  x_quillisp_keyword,
+  x_librep_keyword,
+  x_scheme_keyword,
   x_java_keyword,
   x_csharp_keyword,
+  x_awk_keyword,
+  x_php_keyword,
   x_glade_keyword,
+  x_lua_keyword,
+  x_vala_keyword,
   x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_lisp_extract_all,
+  x_quillisp_extract_all,
+  x_librep_extract_all,
+  x_scheme_extract_all,
   x_java_extract_all,
   x_csharp_extract_all,
+  x_awk_extract_all,
+  x_php_extract_all,
   x_glade_extract_all,
+  x_lua_extract_all,
+  x_vala_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_lisp,
+  init_flag_table_quillisp,
+  init_flag_table_librep,
+  init_flag_table_scheme,
   init_flag_table_java,
   init_flag_table_csharp,
+  init_flag_table_awk,
+  init_flag_table_ycp,
+  init_flag_table_php,
+  init_flag_table_lua,
+  init_flag_table_vala,
 };
 
 const language_entry language_table[] = {
@@ -117,26 +153,26 @@ const language_entry language_table[] = {
   { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
   { "Python", extract_unavailable, &flag_table_python, format_python, format_python_brace,
     nullptr },
-  { "Lisp", extract_unavailable, &flag_table_lisp, format_lisp, -1, nullptr },
-  { "QuillaLisp", extract_unavailable, &flag_table_quillisp, format_quillisp, -1, nullptr },
-  { "librep", extract_unavailable, &flag_table_librep, format_librep, -1, nullptr },
-  { "Scheme", extract_unavailable, &flag_table_scheme, format_scheme, -1, nullptr },
-  { "Smalltalk", extract_unavailable, nullptr, format_smalltalk, -1, nullptr },
+  { "Lisp", extract_lisp, &flag_table_lisp, format_lisp, -1, nullptr },
+  { "QuillaLisp", extract_quillisp, &flag_table_quillisp, format_quillisp, -1, nullptr },
+  { "librep", extract_librep, &flag_table_librep, format_librep, -1, nullptr },
+  { "Scheme", extract_scheme, &flag_table_scheme, format_scheme, -1, nullptr },
+  { "Smalltalk", extract_smalltalk, nullptr, format_smalltalk, -1, nullptr },
   { "Java", extract_java, &flag_table_java, format_java, -1, nullptr },
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
   { "C#", extract_csharp, &flag_table_csharp, format_csharp, -1, nullptr },
-  { "awk", extract_unavailable, &flag_table_awk, format_awk, -1, nullptr },
-  { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
+  { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
+  { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
-  { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
+  { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
   { "glade", extract_glade, nullptr, -1, -1, nullptr },
-  { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
+  { "Lua", extract_lua, &flag_table_lua, format_lua, -1, nullptr },
   { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
     nullptr },
-  { "Vala", extract_unavailable, &flag_table_vala, format_c, -1, &literalstring_c },
+  { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
   { "gsettings", extract_gsettings, nullptr, -1, -1, nullptr },
   { "Desktop", extract_desktop, nullptr, -1, -1, nullptr },
 };
@@ -553,6 +589,9 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
   current_formatstring_parser2 = ex.formatstring_parser2;
   current_formatstring_parser3 = ex.formatstring_parser3;
   current_literalstring_parser = ex.literalstring_parser;
+  /* A comment at the end of one file does not reach the strings of the
+     next.  */
+  savable_comment_reset ();
 
   ex.func (fp, real_file_name, logical_file_name, ex.flag_table, mdlp);
 

@@ -91,7 +91,7 @@ $ xvoxlate --omit-header -o - I.cs
 > msgid "bin"
 > msgstr ""
 $ xvoxlate --omit-header -c -o - J.cs
-2> J.cs:1: warning: the character 0 ends the message text here
+2> J.cs:1: warning: string literal holds a NUL byte; its text is cut there
 > #: J.cs:1
 > msgid "nul"
 > msgstr ""
