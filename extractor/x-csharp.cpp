@@ -282,22 +282,29 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* Takes bytes straight from the input while KEEP accepts them, handing
-   each to SINK; the byte that ends the run is put back.  */
+/* Takes the bytes at the read position that KEEP accepts, up to the end
+   of the current block, straight from the input and hands them to SINK
+   (as a pointer and a count); the caller reads on through the layers.  */
 template <typename Keep, typename Sink>
 HOT void
 direct_run (Keep keep, Sink sink)
 {
-  for (;;)
+  const unsigned char *p = input.ahead ();
+  size_t n = input.ahead_length ();
+  size_t k = 0;
+  while (k < n && keep (p[k]))
+    k++;
+  if (k > 0)
     {
-      int c = input.getc ();
-      if (c == EOF || !keep (c))
-        {
-          input.ungetc (c);
-          return;
-        }
-      sink (c);
+      sink (p, k);
+      input.skip (k);
     }
+}
+
+/* Drops a run.  */
+inline void
+drop_run (const unsigned char *, size_t)
+{
 }
 
 /* A run of bytes that have none of the classes STOP and are not
@@ -313,7 +320,7 @@ inline void
 direct_skip_blanks ()
 {
   if (direct_reading ())
-    direct_run ([] (int c) { return (byte_classes.bits[c] & byte_blank) != 0; }, [] (int) {});
+    direct_run ([] (int c) { return (byte_classes.bits[c] & byte_blank) != 0; }, drop_run);
 }
 
 /* Verbatim strings read below layer 3: what layer 3 holds pushed back
@@ -373,10 +380,11 @@ comment_add_run (unsigned char stop)
   if (!direct_reading ())
     return false;
   if (comment_buffer.at_start ())
-    direct_run ([] (int c) { return c == ' ' || c == '\t'; }, [] (int) {});
+    direct_run ([] (int c) { return c == ' ' || c == '\t'; }, drop_run);
   bool any = false;
-  direct_run (bytes_without (byte_layered | stop, -1), [&] (int c) {
-    comment_buffer.add (c);
+  direct_run (bytes_without (byte_layered | stop, -1), [&] (const unsigned char *run, size_t n) {
+    for (size_t i = 0; i < n; i++)
+      comment_buffer.add (run[i]);
     any = true;
   });
   return any;
@@ -495,7 +503,7 @@ skip_preprocessor_lines ()
       do
         {
           if (direct_reading ())
-            direct_run (bytes_without (byte_layered, -1), [] (int) {});
+            direct_run (bytes_without (byte_layered, -1), drop_run);
           c = phase3_getc ();
         }
       while (c != '\n' && c != -1);
@@ -781,9 +789,11 @@ accumulate_escaped (literal_text *t, int delimiter, size_t line)
         {
           auto keep = bytes_without (byte_layered | byte_literal_end | byte_nul, delimiter);
           if (t != nullptr)
-            direct_run (keep, [] (int c) { literal_utf8.push_back (static_cast<char> (c)); });
+            direct_run (keep, [] (const unsigned char *run, size_t n) {
+              literal_utf8.append (reinterpret_cast<const char *> (run), n);
+            });
           else
-            direct_run (keep, [] (int) {});
+            direct_run (keep, drop_run);
         }
       int c = phase3_getc ();
       if (c == -1 || c == delimiter)
@@ -1042,7 +1052,10 @@ read_symbol (scanner_token *tp, int c)
         token_buffer_append_unicode (&identifier, c);
       if (direct_reading ())
         direct_run ([] (int b) { return (byte_classes.bits[b] & byte_name) != 0; },
-                    [] (int b) { token_buffer_append (&identifier, b); });
+                    [] (const unsigned char *run, size_t n) {
+                      for (size_t i = 0; i < n; i++)
+                        token_buffer_append (&identifier, run[i]);
+                    });
       c = phase5_getc ();
       if (c == '\\')
         c = do_getc_unicode_escaped (is_identifier_part);

@@ -344,29 +344,36 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* Takes bytes straight from the input while KEEP accepts them, handing
-   each to SINK; the byte that ends the run is put back.  */
+/* Takes the bytes at the read position that KEEP accepts, up to the end
+   of the current block, straight from the input and hands them to SINK
+   (as a pointer and a count); the caller reads on through the layers.  */
 template <typename Keep, typename Sink>
 HOT void
 direct_run (Keep keep, Sink sink)
 {
-  for (;;)
+  const unsigned char *p = input.ahead ();
+  size_t n = input.ahead_length ();
+  size_t k = 0;
+  while (k < n && keep (p[k]))
+    k++;
+  if (k > 0)
     {
-      int c = input.getc ();
-      if (c == EOF || !keep (c))
-        {
-          input.ungetc (c);
-          return;
-        }
-      sink (c);
+      sink (p, k);
+      input.skip (k);
     }
+}
+
+/* Drops a run.  */
+inline void
+drop_run (const unsigned char *, size_t)
+{
 }
 
 /* Skips the blanks and tabs at the read position.  */
 inline void
 direct_skip_blanks_and_tabs ()
 {
-  direct_run ([] (int c) { return c == ' ' || c == '\t'; }, [] (int) {});
+  direct_run ([] (int c) { return c == ' ' || c == '\t'; }, drop_run);
 }
 
 /* A run of bytes that have none of the classes STOP and are not
@@ -423,17 +430,18 @@ public:
       mixed_string_buffer_append_unicode (bp_, c - escaped);
   }
 
-  /* Appends the byte C (not a newline) read on LINE.  */
-  void append_byte (int c, size_t line)
+  /* Appends the N bytes at S (none a newline) read on LINE.  */
+  void append_bytes (const unsigned char *s, size_t n, size_t line)
   {
     line_ = line;
     if (bp_ == nullptr)
       {
-        bytes_.push_back (static_cast<char> (c));
+        bytes_.append (reinterpret_cast<const char *> (s), n);
         return;
       }
     bp_->line_number = line;
-    mixed_string_buffer_append_char (bp_, c);
+    for (size_t i = 0; i < n; i++)
+      mixed_string_buffer_append_char (bp_, s[i]);
   }
 
   /* A line break of a text block, on LINE.  */
@@ -568,8 +576,8 @@ phase4_slash (int slash)
                 if (comment_at_start ())
                   direct_skip_blanks_and_tabs ();
                 direct_run (bytes_without (byte_layered | byte_comment_end | byte_nul, -1),
-                            [&] (int b) {
-                              comment_text.append_byte (b, line_number);
+                            [&] (const unsigned char *run, size_t n) {
+                              comment_text.append_bytes (run, n, line_number);
                               last_was_star = false;
                             });
               }
@@ -613,7 +621,9 @@ phase4_slash (int slash)
               if (comment_at_start ())
                 direct_skip_blanks_and_tabs ();
               direct_run (bytes_without (byte_layered | byte_nul, -1),
-                          [] (int b) { comment_text.append_byte (b, line_number); });
+                          [] (const unsigned char *run, size_t n) {
+                            comment_text.append_bytes (run, n, line_number);
+                          });
             }
           c = phase3_getc ();
           if (c == java_eof || low16 (c) == '\n')
@@ -743,7 +753,9 @@ accumulate_escaped (literal_text &t, int delimiter)
       /* A character 0 goes the long way, for its warning.  */
       if (direct_reading () && !t.cut)
         direct_run (bytes_without (byte_layered | byte_nul, delimiter),
-                    [] (int b) { literal.append_byte (b, line_number); });
+                    [] (const unsigned char *run, size_t n) {
+                      literal.append_bytes (run, n, line_number);
+                    });
       int c = phase3_getc ();
       if (c == java_eof)
         return;
@@ -1062,8 +1074,7 @@ phase5_get (scanner_token *tp)
   for (;;)
     {
       if (direct_reading ())
-        direct_run ([] (int b) { return (byte_classes.bits[b] & byte_blank) != 0; },
-                    [] (int) {});
+        direct_run ([] (int b) { return (byte_classes.bits[b] & byte_blank) != 0; }, drop_run);
       tp->line_number = line_number;
       int c = phase4_getc ();
       if (c == java_eof)
@@ -1154,7 +1165,10 @@ phase5_get (scanner_token *tp)
                   token_buffer_append (&identifier, l);
                   if (direct_reading ())
                     direct_run ([] (int b) { return (byte_classes.bits[b] & byte_name) != 0; },
-                                [] (int b) { token_buffer_append (&identifier, b); });
+                                [] (const unsigned char *run, size_t n) {
+                                  for (size_t i = 0; i < n; i++)
+                                    token_buffer_append (&identifier, run[i]);
+                                });
                   c = phase4_getc ();
                   l = c == java_eof ? 0 : low16 (c);
                 }
