@@ -33,6 +33,7 @@
 #include "extractor/xv-decoder.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
+#include "extractor/xv-literal-text.h"
 #include "extractor/xv-mixed-string.h"
 #include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
@@ -675,96 +676,44 @@ do_getc_escaped ()
 
 /* ============================== Literals ============================== */
 
-/* The text of the string literal being read, as UTF-8 in a reusable
-   buffer, until an escape gives a surrogate: then it moves into a mixed
-   string buffer, which joins a high and a low one and replaces a lone
-   one, with a warning.  */
-std::string literal_utf8;
-
-struct literal_text
-{
-  mixed_string_buffer *bp = nullptr;
-  bool cut = false;             /* a character 0 ended the text */
-};
+/* The text of the string literal being read: UTF-8 in a reused buffer
+   until an escape gives a surrogate, then a mixed string buffer, which
+   joins a high and a low one and replaces a lone one, with a warning.
+   A character 0 ends the text.  */
+::literal_text literal;
+bool literal_cut;
 
 void
-literal_start (literal_text &)
+literal_start ()
 {
   lexical_context = lexctx_string;
-  literal_utf8.clear ();
-}
-
-inline bool
-is_surrogate (int c)
-{
-  return c >= 0xD800 && c <= 0xDFFF;
+  literal_text_start (&literal, logical_file_name, line_number);
+  literal.lone_surrogate_hook = warn_lone_surrogate;
+  literal_cut = false;
 }
 
 void
-literal_to_mixed (literal_text &t)
+literal_append (int c)
 {
-  t.bp = mixed_string_buffer_alloc (lexctx_string, logical_file_name, line_number);
-  t.bp->lone_surrogate_hook = warn_lone_surrogate;
-  const uint8_t *p = reinterpret_cast<const uint8_t *> (literal_utf8.data ());
-  const uint8_t *end = p + literal_utf8.size ();
-  while (p < end)
-    {
-      ucs4_t uc;
-      p += u8_mbtouc (&uc, p, end - p);
-      mixed_string_buffer_append_unicode (t.bp, uc);
-    }
-}
-
-void
-literal_append (literal_text &t, int c)
-{
-  if (t.cut)
+  if (literal_cut)
     return;
   if (c == 0)
     {
       warn_nul_in_string (logical_file_name, line_number);
-      t.cut = true;
+      literal_cut = true;
       return;
     }
-  if (t.bp == nullptr)
-    {
-      if (c < 0x80)
-        {
-          literal_utf8.push_back (static_cast<char> (c));
-          return;
-        }
-      if (!is_surrogate (c))
-        {
-          uint8_t buf[6];
-          int n = u8_uctomb (buf, c, sizeof buf);
-          if (n < 0)
-            abort ();
-          literal_utf8.append (reinterpret_cast<const char *> (buf), n);
-          return;
-        }
-      literal_to_mixed (t);
-    }
-  t.bp->line_number = line_number;
-  mixed_string_buffer_append_unicode (t.bp, c);
+  literal_text_set_line (&literal, line_number);
+  literal_text_append_unicode (&literal, c);
 }
 
 void
-literal_finish (literal_text &t, scanner_token *tp)
+literal_finish (scanner_token *tp)
 {
+  literal_text_set_line (&literal, line_number);
   tp->kind = tok_string;
-  if (t.bp != nullptr)
-    {
-      t.bp->line_number = line_number;
-      tp->string = mixed_string_buffer_done (t.bp);
-      tp->length = strlen (tp->string);
-    }
-  else
-    {
-      tp->length = literal_utf8.size ();
-      tp->string = XNMALLOC<char> (tp->length + 1);
-      memcpy (tp->string, literal_utf8.c_str (), tp->length + 1);
-    }
-  tp->cut = t.cut;
+  tp->string = literal_text_finish (&literal, &tp->length);
+  tp->cut = literal_cut;
   tp->comment = add_reference (savable_comment);
   lexical_context = lexctx_code;
 }
@@ -777,23 +726,23 @@ warn_unterminated (int delimiter, size_t line)
                    logical_file_name, line);
 }
 
-/* Reads a regular string (into T) or a character literal (T none) up to
-   DELIMITER; end of input ends it silently, a line end with a warning
-   naming LINE, the literal's line.  */
+/* Reads a regular string (into the literal text when KEEP) or a
+   character literal up to DELIMITER; end of input ends it silently, a
+   line end with a warning naming LINE, the literal's line.  */
 void
-accumulate_escaped (literal_text *t, int delimiter, size_t line)
+accumulate_escaped (bool keep, int delimiter, size_t line)
 {
   for (;;)
     {
-      if (direct_reading () && (t == nullptr || (t->bp == nullptr && !t->cut)))
+      if (direct_reading () && !(keep && literal_cut))
         {
-          auto keep = bytes_without (byte_layered | byte_literal_end | byte_nul, delimiter);
-          if (t != nullptr)
-            direct_run (keep, [] (const unsigned char *run, size_t n) {
-              literal_utf8.append (reinterpret_cast<const char *> (run), n);
+          auto ordinary = bytes_without (byte_layered | byte_literal_end | byte_nul, delimiter);
+          if (keep)
+            direct_run (ordinary, [] (const unsigned char *run, size_t n) {
+              literal_text_append_ascii (&literal, run, n);
             });
           else
-            direct_run (keep, drop_run);
+            direct_run (ordinary, drop_run);
         }
       int c = phase3_getc ();
       if (c == -1 || c == delimiter)
@@ -806,15 +755,15 @@ accumulate_escaped (literal_text *t, int delimiter, size_t line)
         }
       if (c == '\\')
         c = do_getc_escaped ();
-      if (t != nullptr)
-        literal_append (*t, c);
+      if (keep)
+        literal_append (c);
     }
 }
 
-/* A verbatim string after its opening quote: a doubled quote stands for
-   one.  */
+/* A verbatim string after its opening quote (into the literal text when
+   KEEP): a doubled quote stands for one.  */
 void
-read_verbatim (literal_text *t)
+read_verbatim (bool keep)
 {
   for (;;)
     {
@@ -830,8 +779,8 @@ read_verbatim (literal_text *t)
               return;
             }
         }
-      if (t != nullptr)
-        literal_append (*t, c);
+      if (keep)
+        literal_append (c);
     }
 }
 
@@ -947,10 +896,10 @@ skip_interpolated (bool verbatim, size_t line)
             }
           break;
         case '"':
-          accumulate_escaped (nullptr, '"', line);
+          accumulate_escaped (false, '"', line);
           break;
         case '\'':
-          accumulate_escaped (nullptr, '\'', line);
+          accumulate_escaped (false, '\'', line);
           break;
         case '@':
         case '$':
@@ -976,7 +925,7 @@ skip_interpolated (bool verbatim, size_t line)
                 break;
               }
             if (c == '@' && !nested_verbatim)
-              read_verbatim (nullptr);
+              read_verbatim (false);
             else
               levels.push_back ({ nested_verbatim || c == '@', false, 0 });
           }
@@ -1151,15 +1100,14 @@ phase6_get (scanner_token *tp)
           return;
         case '"':
           {
-            literal_text t;
-            literal_start (t);
-            accumulate_escaped (&t, '"', tp->line_number);
-            literal_finish (t, tp);
+            literal_start ();
+            accumulate_escaped (true, '"', tp->line_number);
+            literal_finish (tp);
             return;
           }
         case '\'':
           lexical_context = lexctx_string;
-          accumulate_escaped (nullptr, '\'', tp->line_number);
+          accumulate_escaped (false, '\'', tp->line_number);
           lexical_context = lexctx_code;
           tp->kind = tok_other;
           return;
@@ -1168,10 +1116,9 @@ phase6_get (scanner_token *tp)
             int c1 = phase5_getc ();
             if (c1 == '"')
               {
-                literal_text t;
-                literal_start (t);
-                read_verbatim (&t);
-                literal_finish (t, tp);
+                literal_start ();
+                read_verbatim (true);
+                literal_finish (tp);
                 return;
               }
             if (c1 == '$')
