@@ -18,7 +18,7 @@ enum { OPT_USE_FIRST = CATALOG_TOOL_OWN_OPTIONS };
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]\n"),
     _("Unifies duplicate translations in a translation catalog.\n"
       "Finds duplicate translations of the same message ID.  Such duplicates are\n"
@@ -30,20 +30,20 @@ print_help ()
       "will be cumulated.  When using the --unique option, duplicates are discarded.\n"));
   catalog_tool_help_input_location (
     _("  INPUTFILE                   input PO file\n"),
-    _("If no input file is given or if it is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_default);
+  catalog_help_output_location ();
   fputs (_("Message selection:\n"), stdout);
   fputs (_("  -d, --repeated              print only duplicates\n"), stdout);
   fputs (_("  -u, --unique                print only unique messages, discard duplicates\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (false);
-  catalog_tool_help_output_details (
+  catalog_help_input_syntax (false);
+  catalog_help_output_details (
     wording_write_po,
     _("  -t, --to-code=NAME          encoding for output\n"
       "      --use-first             use first available translation for each\n"
       "                              message, don't merge several translations\n"),
     nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_informative (nullptr);
 }
 
 } // namespace
@@ -51,15 +51,15 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+  catalog_options options;
   const char *to_code = nullptr;
 
   more_than = 0;
   less_than = INT_MAX;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  std::vector<option> long_options = catalog_tool_long_options (&options, {
     { "repeated", no_argument, nullptr, 'd' },
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
@@ -68,41 +68,37 @@ main (int argc, char **argv)
   int opt;
   while ((opt = getopt_long (argc, argv, "dD:eEFhino:pPst:uVw:",
                              long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case 'd':               /* more than one definition */
-          more_than = 1;
-          less_than = INT_MAX;
-          break;
-        case 'u':               /* exactly one */
-          more_than = 0;
-          less_than = 2;
-          break;
-        case 't':
-          to_code = optarg;
-          break;
-        case OPT_USE_FIRST:
-          use_first = true;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
+    switch (opt)
+      {
+      case 'd':               /* more than one definition */
+        more_than = 1;
+        less_than = INT_MAX;
+        break;
+      case 'u':               /* exactly one */
+        more_than = 0;
+        less_than = 2;
+        break;
+      case 't':
+        to_code = optarg;
+        break;
+      case OPT_USE_FIRST:
+        use_first = true;
+        break;
+      default:
+        catalog_options_apply (long_options.data (), opt, optarg, &options);
+      }
 
-  catalog_tool_handle_informative (&settings, print_help);
+  catalog_options_informative (&options, "Lena Varga", print_help);
   const char *input_file = single_input_operand (argc, argv);
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
 
   string_list *file_list = string_list_alloc ();
   string_list_append (file_list, input_file);
   allow_duplicates = true;
-  msgdomain_list *result = catenate_msgdomain_list (file_list, settings.input_syntax, to_code);
+  msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, to_code);
   string_list_free (file_list);
 
-  catalog_tool_sort (result, &settings);
-  catalog_tool_write (result, &settings);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

@@ -160,14 +160,14 @@ process_msgdomain_list (msgdomain_list *mdlp, msgdomain_list *only_mdlp,
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]\n"),
     _("Filters the messages of a translation catalog according to their attributes,\n"
       "and manipulates the attributes.\n"));
   catalog_tool_help_input_location (
     _("  INPUTFILE                   input PO file\n"),
-    _("If no input file is given or if it is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_default);
+  catalog_help_output_location ();
   fputs (_("Message selection:\n"), stdout);
   fputs (_("      --translated            keep translated, remove untranslated messages\n"), stdout);
   fputs (_("      --untranslated          keep untranslated, remove translated messages\n"), stdout);
@@ -190,9 +190,9 @@ print_help ()
   fputs (_("      --fuzzy                 synonym for --only-fuzzy --clear-fuzzy\n"), stdout);
   fputs (_("      --obsolete              synonym for --only-obsolete --clear-obsolete\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (false);
-  catalog_tool_help_output_details (wording_write_po, nullptr, nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_input_syntax (false);
+  catalog_help_output_details (wording_write_po, nullptr, nullptr);
+  catalog_help_informative (nullptr);
 }
 
 } // namespace
@@ -200,12 +200,12 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+  catalog_options options;
   const char *only_file = nullptr;
   const char *ignore_file = nullptr;
 
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  std::vector<option> long_options = catalog_tool_long_options (&options, {
     { "clear-fuzzy", no_argument, nullptr, OPT_CLEAR_FUZZY },
     { "clear-obsolete", no_argument, nullptr, OPT_CLEAR_OBSOLETE },
     { "clear-previous", no_argument, nullptr, OPT_CLEAR_PREVIOUS },
@@ -227,51 +227,47 @@ main (int argc, char **argv)
   int opt;
   while ((opt = getopt_long (argc, argv, "D:eEFhino:pPsVw:",
                              long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case OPT_TRANSLATED: to_remove |= drop_untranslated; break;
-        case OPT_UNTRANSLATED: to_remove |= drop_translated; break;
-        case OPT_NO_FUZZY: to_remove |= drop_fuzzy; break;
-        case OPT_ONLY_FUZZY: to_remove |= drop_nonfuzzy; break;
-        case OPT_NO_OBSOLETE: to_remove |= drop_obsolete; break;
-        case OPT_ONLY_OBSOLETE: to_remove |= drop_nonobsolete; break;
-        case OPT_SET_FUZZY: to_change |= mark_fuzzy; break;
-        case OPT_CLEAR_FUZZY: to_change |= unmark_fuzzy; break;
-        case OPT_SET_OBSOLETE: to_change |= mark_obsolete; break;
-        case OPT_CLEAR_OBSOLETE: to_change |= unmark_obsolete; break;
-        case OPT_PREVIOUS: to_change |= save_previous; break;
-        case OPT_CLEAR_PREVIOUS: to_change |= drop_previous; break;
-        case OPT_EMPTY: to_change |= empty_translation; break;
-        case OPT_ONLY_FILE: only_file = optarg; break;
-        case OPT_IGNORE_FILE: ignore_file = optarg; break;
-        case OPT_FUZZY:
-          to_remove |= drop_nonfuzzy;
-          to_change |= unmark_fuzzy;
-          break;
-        case OPT_OBSOLETE:
-          to_remove |= drop_nonobsolete;
-          to_change |= unmark_obsolete;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
+    switch (opt)
+      {
+      case OPT_TRANSLATED: to_remove |= drop_untranslated; break;
+      case OPT_UNTRANSLATED: to_remove |= drop_translated; break;
+      case OPT_NO_FUZZY: to_remove |= drop_fuzzy; break;
+      case OPT_ONLY_FUZZY: to_remove |= drop_nonfuzzy; break;
+      case OPT_NO_OBSOLETE: to_remove |= drop_obsolete; break;
+      case OPT_ONLY_OBSOLETE: to_remove |= drop_nonobsolete; break;
+      case OPT_SET_FUZZY: to_change |= mark_fuzzy; break;
+      case OPT_CLEAR_FUZZY: to_change |= unmark_fuzzy; break;
+      case OPT_SET_OBSOLETE: to_change |= mark_obsolete; break;
+      case OPT_CLEAR_OBSOLETE: to_change |= unmark_obsolete; break;
+      case OPT_PREVIOUS: to_change |= save_previous; break;
+      case OPT_CLEAR_PREVIOUS: to_change |= drop_previous; break;
+      case OPT_EMPTY: to_change |= empty_translation; break;
+      case OPT_ONLY_FILE: only_file = optarg; break;
+      case OPT_IGNORE_FILE: ignore_file = optarg; break;
+      case OPT_FUZZY:
+        to_remove |= drop_nonfuzzy;
+        to_change |= unmark_fuzzy;
+        break;
+      case OPT_OBSOLETE:
+        to_remove |= drop_nonobsolete;
+        to_change |= unmark_obsolete;
+        break;
+      default:
+        catalog_options_apply (long_options.data (), opt, optarg, &options);
+      }
 
-  catalog_tool_handle_informative (&settings, print_help);
+  catalog_options_informative (&options, "Lena Varga", print_help);
   const char *input_file = single_input_operand (argc, argv);
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
 
-  msgdomain_list *result = read_catalog_file (input_file, settings.input_syntax);
-  msgdomain_list *only_mdlp = only_file ? read_catalog_file (only_file, settings.input_syntax)
+  msgdomain_list *result = read_catalog_file (input_file, options.input_syntax);
+  msgdomain_list *only_mdlp = only_file ? read_catalog_file (only_file, options.input_syntax)
                                         : nullptr;
-  msgdomain_list *ignore_mdlp = ignore_file ? read_catalog_file (ignore_file, settings.input_syntax)
+  msgdomain_list *ignore_mdlp = ignore_file ? read_catalog_file (ignore_file, options.input_syntax)
                                             : nullptr;
   result = process_msgdomain_list (result, only_mdlp, ignore_mdlp);
 
-  catalog_tool_sort (result, &settings);
-  catalog_tool_write (result, &settings);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }
