@@ -145,6 +145,8 @@ const char *const help_texts[] = {
   /* help_stdout_default */
   N_("The results are written to standard output if no output file is specified\n"
      "or if it is -.\n"),
+  /* help_stdout_dash */
+  N_("If output file is -, output is written to standard output.\n"),
   /* help_properties_input */
   N_("  -P, --properties-input      input file is in Java .properties syntax\n"),
   /* help_stringtable_input */
@@ -284,12 +286,12 @@ catalog_help_output_details (catalog_help_wording wording, const char *own_first
 }
 
 void
-catalog_help_informative (const char *more)
+catalog_help_informative (std::initializer_list<const char *> more)
 {
   fputs (_("Informative output:\n"), stdout);
   catalog_help ({ help_help, help_version });
-  if (more != nullptr)
-    fputs (more, stdout);
+  for (const char *line : more)
+    fputs (line, stdout);
   printf ("\n");
   print_report_address ();
 }

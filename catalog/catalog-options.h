@@ -74,6 +74,7 @@ enum catalog_help_line
   help_stdin_dash,              /* "If input file is -, standard input is read." */
   help_output_file,
   help_stdout_default,          /* "The results are written to standard output ..." */
+  help_stdout_dash,             /* "If output file is -, output is written to ..." */
   help_properties_input,        /* "input file is ..." */
   help_stringtable_input,
   help_properties_inputs,       /* "input files are ..." */
@@ -135,8 +136,8 @@ enum catalog_help_wording
 void catalog_help_output_details (catalog_help_wording wording, const char *own_first,
                                   const char *own_last);
 
-/* "Informative output:" with -h, -V and MORE (or none), the empty line
-   and the closing line of every help text.  */
-void catalog_help_informative (const char *more);
+/* "Informative output:" with -h, -V and the program's MORE lines, the
+   empty line and the closing line of every help text.  */
+void catalog_help_informative (std::initializer_list<const char *> more);
 
 #endif

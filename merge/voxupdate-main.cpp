@@ -134,8 +134,8 @@ print_help ()
   catalog_help_output_details (
     wording_output_style,
     _("      --lang=CATALOGNAME      set 'Language' field in the header entry\n"), nullptr);
-  catalog_help_informative (_("  -v, --verbose               increase verbosity level\n"
-                              "  -q, --quiet, --silent       suppress progress indicators\n"));
+  catalog_help_informative ({ _("  -v, --verbose               increase verbosity level\n"),
+                              _("  -q, --quiet, --silent       suppress progress indicators\n") });
 }
 
 /* Reads a compendium (always PO syntax) and adds its domains' lists.  */

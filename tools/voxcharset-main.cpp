@@ -27,7 +27,7 @@ print_help ()
   printf ("\n");
   catalog_help_input_syntax (false);
   catalog_help_output_details (wording_output_style, nullptr, nullptr);
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 } // namespace

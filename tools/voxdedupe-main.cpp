@@ -43,7 +43,7 @@ print_help ()
       "      --use-first             use first available translation for each\n"
       "                              message, don't merge several translations\n"),
     nullptr);
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 } // namespace

@@ -70,7 +70,7 @@ print_help ()
   catalog_help ({ help_input, help_directory, help_stdin_default });
   printf ("\n");
   catalog_help_input_syntax (false);
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 /* close, repeated while interrupted.  */

@@ -54,7 +54,7 @@ print_help ()
       "                              message, don't merge several translations\n"
       "      --lang=CATALOGNAME      set 'Language' field in the header entry\n"),
     nullptr);
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 } // namespace

@@ -192,7 +192,7 @@ print_help ()
   printf ("\n");
   catalog_help_input_syntax (false);
   catalog_help_output_details (wording_write_po, nullptr, nullptr);
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 } // namespace

@@ -32,7 +32,7 @@ print_help ()
     wording_output_style,
     _("      --lang=CATALOGNAME      set 'Language' field in the header entry\n"),
     nullptr);
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 } // namespace

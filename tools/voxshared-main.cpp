@@ -44,7 +44,7 @@ print_help ()
   catalog_help_output_details (
     wording_write_po, nullptr,
     _("      --omit-header           don't write header with 'msgid \"\"' entry\n"));
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 } // namespace

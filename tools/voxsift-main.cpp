@@ -151,7 +151,7 @@ print_help ()
                   help_stringtable_output, help_width, help_no_wrap, help_sort_output_long,
                   help_sort_by_file_long });
   printf ("\n");
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 /* A pattern option given before any task was chosen.  */

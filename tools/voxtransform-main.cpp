@@ -101,7 +101,7 @@ print_help ()
                   help_properties_output, help_stringtable_output, help_width, help_no_wrap,
                   help_sort_output, help_sort_by_file });
   printf ("\n");
-  catalog_help_informative (nullptr);
+  catalog_help_informative ({});
 }
 
 /* Runs the filter over one form and drops the NUL bytes of its result,
