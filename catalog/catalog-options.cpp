@@ -111,6 +111,18 @@ catalog_options_informative (const catalog_options *s, const char *author,
 }
 
 void
+catalog_options_parse (int argc, char **argv, const char *short_options, const option *table,
+                       catalog_options *s, bool (*own) (int code, const char *arg),
+                       const char *author, void (*print_help) ())
+{
+  int code;
+  while ((code = getopt_long (argc, argv, short_options, table, nullptr)) != EOF)
+    if (own == nullptr || !own (code, optarg))
+      catalog_options_apply (table, code, optarg, s);
+  catalog_options_informative (s, author, print_help);
+}
+
+void
 catalog_options_check_sort (const catalog_options *s)
 {
   check_sort_options (s->sort_by_msgid, s->sort_by_filepos);

@@ -54,6 +54,16 @@ void catalog_options_apply (const option *table, int code, const char *arg,
 void catalog_options_informative (const catalog_options *s, const char *author,
                                   void (*print_help) ());
 
+/* The programs' option loop: getopt_long with SHORT_OPTIONS and TABLE;
+   each option goes to OWN (none: the program has no options of its
+   own), which applies the program's own codes and returns false for the
+   others; those go to catalog_options_apply.  Then
+   catalog_options_informative with AUTHOR and PRINT_HELP.  */
+void catalog_options_parse (int argc, char **argv, const char *short_options,
+                            const option *table, catalog_options *s,
+                            bool (*own) (int code, const char *arg), const char *author,
+                            void (*print_help) ());
+
 /* "--sort-output and --sort-by-file are mutually exclusive" (status 1)
    when both sorts were requested.  */
 void catalog_options_check_sort (const catalog_options *s);

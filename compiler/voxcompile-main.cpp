@@ -555,6 +555,127 @@ set_alignment (const char *arg)
   alignment = value;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'a':
+      set_alignment (arg);
+      break;
+    case 'c':
+      check_domain = check_format_strings = check_header = true;
+      break;
+    case 'C':
+      check_compatibility = true;
+      break;
+    case 'd':
+      java_class_directory = csharp_base_directory = tcl_base_directory
+        = desktop_base_directory = arg;
+      break;
+    case 'f':
+      include_fuzzies = true;
+      break;
+    case 'j':
+      java_mode = true;
+      break;
+    case 'k':
+      if (!desktop_keywords_created)
+        {
+          hash_init (&desktop_keywords, 100);
+          desktop_keywords_created = true;
+          desktop_default_keywords = false;
+        }
+      desktop_add_keyword (&desktop_keywords, arg, false);
+      break;
+    case 'l':
+      java_locale_name = csharp_locale_name = tcl_locale_name
+        = desktop_locale_name = arg;
+      break;
+    case 'r':
+      java_resource_name = csharp_resource_name = arg;
+      break;
+    case 'S':                   /* voxcompile's own --strict: the .mo suffix */
+      strict_mode = true;
+      break;
+    case 'v':
+      verbose++;
+      break;
+    case OPT_CHECK_ACCELERATORS:
+      check_accelerators = true;
+      if (arg != nullptr)
+        {
+          if (arg[0] != '\0' && ispunct ((unsigned char) arg[0]) && arg[1] == '\0')
+            accelerator_char = arg[0];
+          else
+            error (EXIT_FAILURE, 0,
+                   _("the argument to %s should be a single punctuation character"),
+                   "--check-accelerators");
+        }
+      break;
+    case OPT_CHECK_DOMAIN:
+      check_domain = true;
+      break;
+    case OPT_CHECK_FORMAT:
+      check_format_strings = true;
+      break;
+    case OPT_CHECK_HEADER:
+      check_header = true;
+      break;
+    case OPT_JAVA2:
+      java_mode = true;
+      assume_java2 = true;
+      break;
+    case OPT_NO_HASH:
+      no_hash_table = true;
+      break;
+    case OPT_TCL:
+      tcl_mode = true;
+      break;
+    case OPT_QT:
+      qt_mode = true;
+      break;
+    case OPT_CSHARP:
+      csharp_mode = true;
+      break;
+    case OPT_CSHARP_RESOURCES:
+      csharp_resources_mode = true;
+      break;
+    case OPT_USE_UNTRANSLATED:
+      include_untranslated = true;
+      break;
+    case OPT_ENDIANNESS:
+      {
+        bool host_big = false;
+        {
+          unsigned int probe = 1;
+          host_big = *reinterpret_cast<unsigned char *> (&probe) == 0;
+        }
+        if (strcmp (arg, "big") == 0)
+          byteswap = !host_big;
+        else if (strcmp (arg, "little") == 0)
+          byteswap = host_big;
+        else
+          error (EXIT_FAILURE, 0, _("invalid endianness: %s"), arg);
+      }
+      break;
+    case OPT_SOURCE:
+      java_output_source = true;
+      break;
+    case OPT_DESKTOP:
+      desktop_mode = true;
+      break;
+    case OPT_TEMPLATE:
+      desktop_template_name = arg;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -563,123 +684,8 @@ main (int argc, char **argv)
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
   rpl_error_one_per_line = 1;
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "a:cCd:D:fhjl:o:Pr:vV", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'a':
-        set_alignment (optarg);
-        break;
-      case 'c':
-        check_domain = check_format_strings = check_header = true;
-        break;
-      case 'C':
-        check_compatibility = true;
-        break;
-      case 'd':
-        java_class_directory = csharp_base_directory = tcl_base_directory
-          = desktop_base_directory = optarg;
-        break;
-      case 'f':
-        include_fuzzies = true;
-        break;
-      case 'j':
-        java_mode = true;
-        break;
-      case 'k':
-        if (!desktop_keywords_created)
-          {
-            hash_init (&desktop_keywords, 100);
-            desktop_keywords_created = true;
-            desktop_default_keywords = false;
-          }
-        desktop_add_keyword (&desktop_keywords, optarg, false);
-        break;
-      case 'l':
-        java_locale_name = csharp_locale_name = tcl_locale_name
-          = desktop_locale_name = optarg;
-        break;
-      case 'r':
-        java_resource_name = csharp_resource_name = optarg;
-        break;
-      case 'S':
-        strict_mode = true;
-        break;
-      case 'v':
-        verbose++;
-        break;
-      case OPT_CHECK_ACCELERATORS:
-        check_accelerators = true;
-        if (optarg != nullptr)
-          {
-            if (optarg[0] != '\0' && ispunct ((unsigned char) optarg[0]) && optarg[1] == '\0')
-              accelerator_char = optarg[0];
-            else
-              error (EXIT_FAILURE, 0,
-                     _("the argument to %s should be a single punctuation character"),
-                     "--check-accelerators");
-          }
-        break;
-      case OPT_CHECK_DOMAIN:
-        check_domain = true;
-        break;
-      case OPT_CHECK_FORMAT:
-        check_format_strings = true;
-        break;
-      case OPT_CHECK_HEADER:
-        check_header = true;
-        break;
-      case OPT_JAVA2:
-        java_mode = true;
-        assume_java2 = true;
-        break;
-      case OPT_NO_HASH:
-        no_hash_table = true;
-        break;
-      case OPT_TCL:
-        tcl_mode = true;
-        break;
-      case OPT_QT:
-        qt_mode = true;
-        break;
-      case OPT_CSHARP:
-        csharp_mode = true;
-        break;
-      case OPT_CSHARP_RESOURCES:
-        csharp_resources_mode = true;
-        break;
-      case OPT_USE_UNTRANSLATED:
-        include_untranslated = true;
-        break;
-      case OPT_ENDIANNESS:
-        {
-          bool host_big = false;
-          {
-            unsigned int probe = 1;
-            host_big = *reinterpret_cast<unsigned char *> (&probe) == 0;
-          }
-          if (strcmp (optarg, "big") == 0)
-            byteswap = !host_big;
-          else if (strcmp (optarg, "little") == 0)
-            byteswap = host_big;
-          else
-            error (EXIT_FAILURE, 0, _("invalid endianness: %s"), optarg);
-        }
-        break;
-      case OPT_SOURCE:
-        java_output_source = true;
-        break;
-      case OPT_DESKTOP:
-        desktop_mode = true;
-        break;
-      case OPT_TEMPLATE:
-        desktop_template_name = optarg;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Ulrich Varga", print_help);
+  catalog_options_parse (argc, argv, "a:cCd:D:fhjl:o:Pr:vV", long_options, &options,
+                         own_option, "Ulrich Varga", print_help);
 
   if (optind >= argc && !(desktop_mode && desktop_base_directory))
     {

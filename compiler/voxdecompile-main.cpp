@@ -238,6 +238,43 @@ read_operands (int count, char **names)
   return mdlp;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'd':
+      csharp_base_directory = tcl_base_directory = arg;
+      break;
+    case 'j':
+      java_mode = true;
+      break;
+    case 'l':
+      java_locale_name = csharp_locale_name = tcl_locale_name = arg;
+      break;
+    case 'r':
+      java_resource_name = csharp_resource_name = arg;
+      break;
+    case 'v':
+      verbose = 1;
+      break;
+    case OPT_TCL:
+      tcl_mode = true;
+      break;
+    case OPT_CSHARP:
+      csharp_mode = true;
+      break;
+    case OPT_CSHARP_RESOURCES:
+      csharp_resources_mode = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -245,39 +282,8 @@ main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "d:eEhijl:o:pr:svVw:", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'd':
-        csharp_base_directory = tcl_base_directory = optarg;
-        break;
-      case 'j':
-        java_mode = true;
-        break;
-      case 'l':
-        java_locale_name = csharp_locale_name = tcl_locale_name = optarg;
-        break;
-      case 'r':
-        java_resource_name = csharp_resource_name = optarg;
-        break;
-      case 'v':
-        verbose = 1;
-        break;
-      case OPT_TCL:
-        tcl_mode = true;
-        break;
-      case OPT_CSHARP:
-        csharp_mode = true;
-        break;
-      case OPT_CSHARP_RESOURCES:
-        csharp_resources_mode = true;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Ulrich Varga", print_help);
+  catalog_options_parse (argc, argv, "d:eEhijl:o:pr:svVw:", long_options,
+                         &options, own_option, "Ulrich Varga", print_help);
 
   /* One mode at most.  */
   {

@@ -455,6 +455,127 @@ thread_body (void *arg)
   return nullptr;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'a':
+      for (void (*hook) () : extract_all_hooks)
+        hook ();
+      break;
+    case 'c':
+      if (arg == nullptr)
+        {
+          add_all_comments = true;
+          comment_tag = nullptr;
+        }
+      else
+        {
+          add_all_comments = false;
+          const char *tag = arg;
+          while (c_isspace (*tag))
+            tag++;
+          comment_tag = tag;
+        }
+      break;
+    case 'C':
+      explicit_language = "C++";
+      break;
+    case 'd':
+      default_domain = arg;
+      break;
+    case 'f':
+      files_from = arg;
+      break;
+    case 'j':
+      join_existing = true;
+      break;
+    case 'k':
+      {
+        const char *word = arg != nullptr && arg[0] != '\0' ? arg : nullptr;
+        for (void (*hook) (const char *) : keyword_hooks)
+          hook (word);
+        if (word == nullptr)
+          no_default_keywords = true;
+        else
+          some_additional_keywords = true;
+      }
+      break;
+    case 'l':
+      /* Accepted for compatibility; has no effect.  */
+      break;
+    case 'L':
+      explicit_language = arg;
+      break;
+    case 'm':
+      msgstr_prefix = arg != nullptr ? arg : "";
+      break;
+    case 'M':
+      msgstr_suffix = arg != nullptr ? arg : "";
+      break;
+    case 'p':
+      {
+        size_t len = strlen (arg);
+        free (output_dir);
+        output_dir = len > 0 && arg[len - 1] == '/' ? xstrdup (arg)
+                                                        : xasprintf ("%s/", arg);
+      }
+      break;
+    case 'T':
+      x_c_trigraphs ();
+      break;
+    case 'x':
+      read_exclusion_file (arg);
+      break;
+    case OPT_BOOST:
+      recognize_format_boost = true;
+      break;
+    case OPT_COPYRIGHT_HOLDER:
+      copyright_holder = arg;
+      break;
+    case OPT_FLAG:
+      xvoxlate_record_flag (arg);
+      break;
+    case OPT_FOREIGN_USER:
+      copyright_holder = "";
+      break;
+    case OPT_FROM_CODE:
+      {
+        const char *canon = po_charset_canonicalize (arg);
+        if (canon == nullptr)
+          {
+            multiline_warning (xasprintf (_("warning: ")),
+                               xasprintf (_("'%s' is not a valid encoding name.  Using ASCII as fallback.\n"),
+                                          arg));
+            canon = po_charset_ascii;
+          }
+        xvoxlate_global_source_encoding = canon;
+      }
+      break;
+    case OPT_KDE:
+      recognize_format_kde = true;
+      break;
+    case OPT_MSGID_BUGS_ADDRESS:
+      msgid_bugs_address = arg;
+      break;
+    case OPT_PACKAGE_NAME:
+      package_name = arg;
+      break;
+    case OPT_PACKAGE_VERSION:
+      package_version = arg;
+      break;
+    case OPT_QT:
+      recognize_format_qt = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 } // namespace
 
 extractor
@@ -610,126 +731,10 @@ xvoxlate_main (int argc, char **argv)
   for (void (*init) () : flag_table_initialisers)
     init ();
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "ac::Cd:D:eEf:Fhijk::l:L:m::M::no:p:sTVw:x:",
-                             long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'a':
-        for (void (*hook) () : extract_all_hooks)
-          hook ();
-        break;
-      case 'c':
-        if (optarg == nullptr)
-          {
-            add_all_comments = true;
-            comment_tag = nullptr;
-          }
-        else
-          {
-            add_all_comments = false;
-            const char *tag = optarg;
-            while (c_isspace (*tag))
-              tag++;
-            comment_tag = tag;
-          }
-        break;
-      case 'C':
-        explicit_language = "C++";
-        break;
-      case 'd':
-        default_domain = optarg;
-        break;
-      case 'f':
-        files_from = optarg;
-        break;
-      case 'j':
-        join_existing = true;
-        break;
-      case 'k':
-        {
-          const char *word = optarg != nullptr && optarg[0] != '\0' ? optarg : nullptr;
-          for (void (*hook) (const char *) : keyword_hooks)
-            hook (word);
-          if (word == nullptr)
-            no_default_keywords = true;
-          else
-            some_additional_keywords = true;
-        }
-        break;
-      case 'l':
-        /* Accepted for compatibility; has no effect.  */
-        break;
-      case 'L':
-        explicit_language = optarg;
-        break;
-      case 'm':
-        msgstr_prefix = optarg != nullptr ? optarg : "";
-        break;
-      case 'M':
-        msgstr_suffix = optarg != nullptr ? optarg : "";
-        break;
-      case 'p':
-        {
-          size_t len = strlen (optarg);
-          free (output_dir);
-          output_dir = len > 0 && optarg[len - 1] == '/' ? xstrdup (optarg)
-                                                          : xasprintf ("%s/", optarg);
-        }
-        break;
-      case 'T':
-        x_c_trigraphs ();
-        break;
-      case 'x':
-        read_exclusion_file (optarg);
-        break;
-      case OPT_BOOST:
-        recognize_format_boost = true;
-        break;
-      case OPT_COPYRIGHT_HOLDER:
-        copyright_holder = optarg;
-        break;
-      case OPT_FLAG:
-        xvoxlate_record_flag (optarg);
-        break;
-      case OPT_FOREIGN_USER:
-        copyright_holder = "";
-        break;
-      case OPT_FROM_CODE:
-        {
-          const char *canon = po_charset_canonicalize (optarg);
-          if (canon == nullptr)
-            {
-              multiline_warning (xasprintf (_("warning: ")),
-                                 xasprintf (_("'%s' is not a valid encoding name.  Using ASCII as fallback.\n"),
-                                            optarg));
-              canon = po_charset_ascii;
-            }
-          xvoxlate_global_source_encoding = canon;
-        }
-        break;
-      case OPT_KDE:
-        recognize_format_kde = true;
-        break;
-      case OPT_MSGID_BUGS_ADDRESS:
-        msgid_bugs_address = optarg;
-        break;
-      case OPT_PACKAGE_NAME:
-        package_name = optarg;
-        break;
-      case OPT_PACKAGE_VERSION:
-        package_version = optarg;
-        break;
-      case OPT_QT:
-        recognize_format_qt = true;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
+  catalog_options_parse (argc, argv, "ac::Cd:D:eEf:Fhijk::l:L:m::M::no:p:sTVw:x:", long_options,
+                         &options, own_option, "Ines Varga", print_help);
   xvoxlate_omit_header = omit_header_flag != 0;
   output_syntax = options.output_syntax;
-
-  catalog_options_informative (&options, "Ines Varga", print_help);
 
   catalog_options_check_sort (&options);
   if (recognize_format_qt && recognize_format_kde)

@@ -137,6 +137,25 @@ find_pot ()
   return found;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'l':
+      locale = arg;
+      break;
+    case OPT_NO_TRANSLATOR:
+      no_translator = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -145,21 +164,8 @@ main (int argc, char **argv)
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
 
   catalog_options options;
-  int opt;
-  while ((opt = getopt_long (argc, argv, "hi:l:o:pPVw:", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'l':
-        locale = optarg;
-        break;
-      case OPT_NO_TRANSLATOR:
-        no_translator = true;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Ulrich Varga", print_help);
+  catalog_options_parse (argc, argv, "hi:l:o:pPVw:", long_options, &options,
+                         own_option, "Ulrich Varga", print_help);
 
   if (optind != argc)
     error (EXIT_FAILURE, 0, _("too many arguments"));

@@ -185,6 +185,54 @@ msgdomain_list_stablesort_by_obsolete (msgdomain_list *mdlp)
     }
 }
 
+/* The run's own settings.  */
+bool update_mode;
+const char *backup_control;
+const char *backup_suffix;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'C':
+      compendium (arg);
+      break;
+    case 'm':
+      settings.multi_domain_mode = true;
+      break;
+    case 'N':
+      settings.use_fuzzy_matching = false;
+      break;
+    case 'q':
+      settings.suppress_progress = true;
+      break;
+    case 'U':
+      update_mode = true;
+      break;
+    case 'v':
+      settings.verbosity_level++;
+      break;
+    case OPT_BACKUP:
+      backup_control = arg;
+      break;
+    case OPT_SUFFIX:
+      backup_suffix = arg;
+      break;
+    case OPT_PREVIOUS:
+      settings.keep_previous = true;
+      break;
+    case OPT_LANG:
+      settings.catalogname = arg;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -195,50 +243,8 @@ main (int argc, char **argv)
   settings.suppress_progress = false;
   gram_max_allowed_errors = (unsigned int) -1;
 
-  bool update_mode = false;
-  const char *backup_control = nullptr;
-  const char *backup_suffix = nullptr;
-
-  int opt;
-  while ((opt = getopt_long (argc, argv, "C:D:eEFhimn:No:pPqsUvVw:", long_options, nullptr))
-         != EOF)
-    switch (opt)
-      {
-      case 'C':
-        compendium (optarg);
-        break;
-      case 'm':
-        settings.multi_domain_mode = true;
-        break;
-      case 'N':
-        settings.use_fuzzy_matching = false;
-        break;
-      case 'q':
-        settings.suppress_progress = true;
-        break;
-      case 'U':
-        update_mode = true;
-        break;
-      case 'v':
-        settings.verbosity_level++;
-        break;
-      case OPT_BACKUP:
-        backup_control = optarg;
-        break;
-      case OPT_SUFFIX:
-        backup_suffix = optarg;
-        break;
-      case OPT_PREVIOUS:
-        settings.keep_previous = true;
-        break;
-      case OPT_LANG:
-        settings.catalogname = optarg;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Ulrich Varga", print_help);
+  catalog_options_parse (argc, argv, "C:D:eEFhimn:No:pPqsUvVw:", long_options,
+                         &options, own_option, "Ulrich Varga", print_help);
 
   if (optind >= argc)
     {

@@ -274,6 +274,31 @@ compare (const char *fn1, const char *fn2, catalog_input_format_ty input_syntax)
            nerrors);
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *)
+{
+  switch (code)
+    {
+    case 'm':
+      multi_domain_mode = true;
+      break;
+    case 'N':
+      use_fuzzy_matching = false;
+      break;
+    case OPT_USE_FUZZY:
+      include_fuzzies = true;
+      break;
+    case OPT_USE_UNTRANSLATED:
+      include_untranslated = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -283,27 +308,8 @@ main (int argc, char **argv)
   gram_max_allowed_errors = (unsigned int) -1;
 
   catalog_options options;
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:hmNPV", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'm':
-        multi_domain_mode = true;
-        break;
-      case 'N':
-        use_fuzzy_matching = false;
-        break;
-      case OPT_USE_FUZZY:
-        include_fuzzies = true;
-        break;
-      case OPT_USE_UNTRANSLATED:
-        include_untranslated = true;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Ulrich Varga", print_help);
+  catalog_options_parse (argc, argv, "D:hmNPV", long_options, &options,
+                         own_option, "Ulrich Varga", print_help);
 
   if (optind >= argc)
     {

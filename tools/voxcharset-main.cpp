@@ -30,31 +30,29 @@ print_help ()
   catalog_help_informative ({});
 }
 
+catalog_options options;
+const char *to_code;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  if (code != 't')
+    return false;
+  to_code = arg;
+  return true;
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
-  catalog_options options;
-  const char *to_code = nullptr;
-
-  std::vector<option> long_options = catalog_tool_long_options (&options, {
+  catalog_tool_parse (argc, argv, "D:eEFhin:o:pPst:Vw:", {
     { "to-code", required_argument, nullptr, 't' },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:eEFhin:o:pPst:Vw:",
-                             long_options.data (), nullptr)) != EOF)
-    switch (opt)
-      {
-      case 't':
-        to_code = optarg;
-        break;
-      default:
-        catalog_options_apply (long_options.data (), opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Lena Varga", print_help);
+  }, &options, own_option, print_help);
   const char *input_file = single_input_operand (argc, argv);
   catalog_options_check_sort (&options);
 

@@ -46,49 +46,50 @@ print_help ()
   catalog_help_informative ({});
 }
 
+catalog_options options;
+const char *to_code;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'd':                   /* more than one definition */
+      more_than = 1;
+      less_than = INT_MAX;
+      return true;
+    case 'u':                   /* exactly one */
+      more_than = 0;
+      less_than = 2;
+      return true;
+    case 't':
+      to_code = arg;
+      return true;
+    case OPT_USE_FIRST:
+      use_first = true;
+      return true;
+    }
+  return false;
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
-  catalog_options options;
-  const char *to_code = nullptr;
-
   more_than = 0;
   less_than = INT_MAX;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&options, {
+  catalog_tool_parse (argc, argv, "dD:eEFhino:pPst:uVw:", {
     { "repeated", no_argument, nullptr, 'd' },
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
     { "use-first", no_argument, nullptr, OPT_USE_FIRST },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "dD:eEFhino:pPst:uVw:",
-                             long_options.data (), nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'd':               /* more than one definition */
-        more_than = 1;
-        less_than = INT_MAX;
-        break;
-      case 'u':               /* exactly one */
-        more_than = 0;
-        less_than = 2;
-        break;
-      case 't':
-        to_code = optarg;
-        break;
-      case OPT_USE_FIRST:
-        use_first = true;
-        break;
-      default:
-        catalog_options_apply (long_options.data (), opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Lena Varga", print_help);
+  }, &options, own_option, print_help);
   const char *input_file = single_input_operand (argc, argv);
   catalog_options_check_sort (&options);
 

@@ -168,12 +168,8 @@ main (int argc, char **argv)
   program_startup (argv[0], setup);
 
   catalog_options options;
-  int opt;
-  while ((opt = getopt_long (argc, argv, "+D:hi:PV", long_options, nullptr))
-         != EOF)
-    catalog_options_apply (long_options, opt, optarg, &options);
-
-  catalog_options_informative (&options, "Tomas Ferrer", print_help);
+  catalog_options_parse (argc, argv, "+D:hi:PV", long_options, &options, nullptr,
+                         "Tomas Ferrer", print_help);
 
   if (optind >= argc)
     error (EXIT_FAILURE, 0, _("missing command name"));

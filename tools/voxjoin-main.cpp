@@ -57,23 +57,40 @@ print_help ()
   catalog_help_informative ({});
 }
 
+catalog_options options;
+catalog_tool_inputs inputs;
+const char *catalogname;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case OPT_USE_FIRST:
+      use_first = true;
+      return true;
+    case OPT_LANG:
+      catalogname = arg;
+      return true;
+    default:
+      return catalog_tool_input_option (code, arg, &inputs);
+    }
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
-  catalog_options options;
   options.color_test_allowed = true;
-  const char *files_from = nullptr;
-  const char *to_code = nullptr;
-  const char *catalogname = nullptr;
-
   more_than = 0;
   less_than = INT_MAX;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&options, {
+  catalog_tool_parse (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:", {
     { "files-from", required_argument, nullptr, 'f' },
     { "lang", required_argument, nullptr, OPT_LANG },
     { "less-than", required_argument, nullptr, '<' },
@@ -81,38 +98,7 @@ main (int argc, char **argv)
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
     { "use-first", no_argument, nullptr, OPT_USE_FIRST },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:",
-                             long_options.data (), nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'f':
-        files_from = optarg;
-        break;
-      case '<':
-        catalog_tool_parse_count (optarg, &less_than);
-        break;
-      case '>':
-        catalog_tool_parse_count (optarg, &more_than);
-        break;
-      case 'u':
-        less_than = 2;
-        break;
-      case 't':
-        to_code = optarg;
-        break;
-      case OPT_USE_FIRST:
-        use_first = true;
-        break;
-      case OPT_LANG:
-        catalogname = optarg;
-        break;
-      default:
-        catalog_options_apply (long_options.data (), opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Lena Varga", print_help);
+  }, &options, own_option, print_help);
   if (color_test_mode)
     {
       print_color_test ();
@@ -121,9 +107,9 @@ main (int argc, char **argv)
   catalog_options_check_sort (&options);
   catalog_tool_check_bounds ();
 
-  string_list *file_list = catalog_tool_input_list (files_from, argc, argv);
+  string_list *file_list = catalog_tool_input_list (inputs.files_from, argc, argv);
   /* A syntax written in UTF-8 only is merged in UTF-8 right away.  */
-  const char *target = options.output_syntax->needs_utf8 ? "UTF-8" : to_code;
+  const char *target = options.output_syntax->needs_utf8 ? "UTF-8" : inputs.to_code;
   msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, target);
   string_list_free (file_list);
 

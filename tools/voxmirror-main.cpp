@@ -35,31 +35,29 @@ print_help ()
   catalog_help_informative ({});
 }
 
+catalog_options options;
+const char *catalogname;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  if (code != OPT_LANG)
+    return false;
+  catalogname = arg;
+  return true;
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
-  catalog_options options;
-  const char *catalogname = nullptr;
-
-  std::vector<option> long_options = catalog_tool_long_options (&options, {
+  catalog_tool_parse (argc, argv, "D:eEFhin:o:pPsVw:", {
     { "lang", required_argument, nullptr, OPT_LANG },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:eEFhin:o:pPsVw:",
-                             long_options.data (), nullptr)) != EOF)
-    switch (opt)
-      {
-      case OPT_LANG:
-        catalogname = optarg;
-        break;
-      default:
-        catalog_options_apply (long_options.data (), opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Lena Varga", print_help);
+  }, &options, own_option, print_help);
   if (optind == argc)
     {
       error (0, 0, _("no input file given"));

@@ -47,21 +47,35 @@ print_help ()
   catalog_help_informative ({});
 }
 
+catalog_options options;
+catalog_tool_inputs inputs;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case OPT_OMIT_HEADER:
+      omit_header = true;
+      return true;
+    default:
+      return catalog_tool_input_option (code, arg, &inputs);
+    }
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
-  catalog_options options;
-  const char *files_from = nullptr;
-  const char *to_code = nullptr;
-
   more_than = -1;
   less_than = -1;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&options, {
+  catalog_tool_parse (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:", {
     { "files-from", required_argument, nullptr, 'f' },
     { "less-than", required_argument, nullptr, '<' },
     { "more-than", required_argument, nullptr, '>' },
@@ -69,38 +83,10 @@ main (int argc, char **argv)
     { "output", required_argument, nullptr, 'o' },
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:",
-                             long_options.data (), nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'f':
-        files_from = optarg;
-        break;
-      case '<':
-        catalog_tool_parse_count (optarg, &less_than);
-        break;
-      case '>':
-        catalog_tool_parse_count (optarg, &more_than);
-        break;
-      case 'u':
-        less_than = 2;
-        break;
-      case 't':
-        to_code = optarg;
-        break;
-      case OPT_OMIT_HEADER:
-        omit_header = true;
-        break;
-      default:
-        catalog_options_apply (long_options.data (), opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Lena Varga", print_help);
+  }, &options, own_option, print_help);
   catalog_options_check_sort (&options);
 
-  string_list *file_list = catalog_tool_input_list (files_from, argc, argv);
+  string_list *file_list = catalog_tool_input_list (inputs.files_from, argc, argv);
   if (file_list->nitems < 2)
     {
       error (0, 0, _("at least two files must be specified"));
@@ -117,7 +103,7 @@ main (int argc, char **argv)
 
   allow_duplicates = true;
   voxshared_mode = true;
-  msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, to_code);
+  msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, inputs.to_code);
   string_list_free (file_list);
 
   catalog_options_sort (result, &options);

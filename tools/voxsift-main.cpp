@@ -302,13 +302,62 @@ process_msgdomain_list (msgdomain_list *mdlp)
   return mdlp;
 }
 
+/* The task that -e, -E, -f, -F and -i apply to: the last one chosen.  */
+struct grep_task *current_task;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  bool pattern_option = code == 'e' || code == 'E' || code == 'f' || code == 'F' || code == 'i';
+  if (pattern_option && current_task == nullptr)
+    no_pass (code);
+  switch (code)
+    {
+    case 'J': current_task = &grep_task[0]; break;
+    case 'K': current_task = &grep_task[1]; break;
+    case 'T': current_task = &grep_task[2]; break;
+    case 'C': current_task = &grep_task[3]; break;
+    case 'X': current_task = &grep_task[4]; break;
+    case 'e':
+      current_task->patterns.append (arg);
+      current_task->patterns.push_back ('\n');
+      current_task->pattern_count++;
+      break;
+    case 'E':
+      current_task->matcher = &matcher_egrep;
+      break;
+    case 'f':
+      read_pattern_file (current_task, arg);
+      current_task->pattern_count++;
+      break;
+    case 'F':
+      current_task->matcher = &matcher_fgrep;
+      break;
+    case 'i':
+      current_task->ignore_case = true;
+      break;
+    case 'M':
+      string_list_append (domain_names, arg);
+      break;
+    case 'N':
+      string_list_append (location_files, arg);
+      break;
+    case 'v':
+      invert_match = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
-  struct grep_task *current = nullptr;
-
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
 
   location_files = string_list_alloc ();
@@ -316,58 +365,8 @@ main (int argc, char **argv)
   for (struct grep_task &task : grep_task)
     task.matcher = &matcher_grep;
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "CD:e:Ef:FhiJKM:n:N:o:pPTvVw:X", long_options, nullptr))
-         != EOF)
-    switch (opt)
-      {
-      case 'J': current = &grep_task[0]; break;
-      case 'K': current = &grep_task[1]; break;
-      case 'T': current = &grep_task[2]; break;
-      case 'C': current = &grep_task[3]; break;
-      case 'X': current = &grep_task[4]; break;
-      case 'e':
-        if (current == nullptr)
-          no_pass (opt);
-        current->patterns.append (optarg);
-        current->patterns.push_back ('\n');
-        current->pattern_count++;
-        break;
-      case 'E':
-        if (current == nullptr)
-          no_pass (opt);
-        current->matcher = &matcher_egrep;
-        break;
-      case 'f':
-        if (current == nullptr)
-          no_pass (opt);
-        read_pattern_file (current, optarg);
-        current->pattern_count++;
-        break;
-      case 'F':
-        if (current == nullptr)
-          no_pass (opt);
-        current->matcher = &matcher_fgrep;
-        break;
-      case 'i':
-        if (current == nullptr)
-          no_pass (opt);
-        current->ignore_case = true;
-        break;
-      case 'M':
-        string_list_append (domain_names, optarg);
-        break;
-      case 'N':
-        string_list_append (location_files, optarg);
-        break;
-      case 'v':
-        invert_match = true;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Mirek Dvorsky", print_help);
+  catalog_options_parse (argc, argv, "CD:e:Ef:FhiJKM:n:N:o:pPTvVw:X", long_options, &options,
+                         own_option, "Mirek Dvorsky", print_help);
   const char *input_file = single_input_operand (argc, argv);
   catalog_options_check_sort (&options);
 

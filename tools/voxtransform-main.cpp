@@ -192,6 +192,17 @@ process_msgdomain_list (msgdomain_list *mdlp)
   return mdlp;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *)
+{
+  if (code != OPT_KEEP_HEADER)
+    return false;
+  keep_header = true;
+  return true;
+}
+
 } // namespace
 
 int
@@ -201,19 +212,8 @@ main (int argc, char **argv)
   program_startup (argv[0], setup);
 
   catalog_options options;
-  int opt;
-  while ((opt = getopt_long (argc, argv, "+D:EFhi:n:o:pPsVw:", long_options,
-                             nullptr)) != EOF)
-    switch (opt)
-      {
-      case OPT_KEEP_HEADER:
-        keep_header = true;
-        break;
-      default:
-        catalog_options_apply (long_options, opt, optarg, &options);
-      }
-
-  catalog_options_informative (&options, "Tomas Ferrer", print_help);
+  catalog_options_parse (argc, argv, "+D:EFhi:n:o:pPsVw:", long_options, &options,
+                         own_option, "Tomas Ferrer", print_help);
 
   if (optind >= argc)
     error (EXIT_FAILURE, 0, _("missing filter name"));

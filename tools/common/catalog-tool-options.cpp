@@ -10,9 +10,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+namespace {
+
+/* OWN, the shared rows and the terminating row.  */
 std::vector<option>
-catalog_tool_long_options (catalog_options *s, std::initializer_list<option> own)
+long_options (catalog_options *s, std::initializer_list<option> own)
 {
   std::vector<option> table (own);
   const option shared[] = {
@@ -41,6 +45,44 @@ catalog_tool_long_options (catalog_options *s, std::initializer_list<option> own
   table.insert (table.end (), std::begin (shared), std::end (shared));
   table.push_back ({ nullptr, 0, nullptr, 0 });
   return table;
+}
+
+} // namespace
+
+void
+catalog_tool_parse (int argc, char **argv, const char *short_options,
+                    std::initializer_list<option> own_rows, catalog_options *s,
+                    bool (*own) (int code, const char *arg), void (*print_help) ())
+{
+  std::vector<option> table = long_options (s, own_rows);
+  catalog_options_parse (argc, argv, short_options, table.data (), s, own, "Lena Varga",
+                         print_help);
+}
+
+bool
+catalog_tool_input_option (int code, const char *arg, catalog_tool_inputs *in)
+{
+  switch (code)
+    {
+    case 'f':
+      in->files_from = arg;
+      break;
+    case '<':
+      catalog_tool_parse_count (arg, &less_than);
+      break;
+    case '>':
+      catalog_tool_parse_count (arg, &more_than);
+      break;
+    case 'u':
+      less_than = 2;
+      break;
+    case 't':
+      in->to_code = arg;
+      break;
+    default:
+      return false;
+    }
+  return true;
 }
 
 string_list *

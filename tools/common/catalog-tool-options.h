@@ -12,7 +12,6 @@
 
 #include <getopt.h>
 #include <initializer_list>
-#include <vector>
 
 /* Values of the shared long-only options; the tools' own long-only
    options take values from CATALOG_TOOL_OWN_OPTIONS upwards.  */
@@ -28,10 +27,23 @@ enum
   CATALOG_TOOL_OWN_OPTIONS = 160
 };
 
-/* The long-option table: OWN rows first, then the shared rows (whose
-   --force-po row points at S->force_po), then the terminating row.  */
-std::vector<option> catalog_tool_long_options (catalog_options *s,
-                                               std::initializer_list<option> own);
+/* The option loop of the six: catalog_options_parse with the tools'
+   author over a table of OWN_ROWS, then the shared rows (whose
+   --force-po row points at S->force_po).  */
+void catalog_tool_parse (int argc, char **argv, const char *short_options,
+                         std::initializer_list<option> own_rows, catalog_options *s,
+                         bool (*own) (int code, const char *arg), void (*print_help) ());
+
+/* The own options that voxshared and voxjoin have in common: -f (the
+   file-list file), -< and -> (the bounds), -u (less_than 2) and -t (the
+   target encoding).  */
+struct catalog_tool_inputs
+{
+  const char *files_from = nullptr;
+  const char *to_code = nullptr;
+};
+/* Applies one of them; false for any other code.  */
+bool catalog_tool_input_option (int code, const char *arg, catalog_tool_inputs *in);
 
 /* The input files of the tools that read several: the names in
    FILES_FROM (when given, see read_names_from_file), then the operands,
