@@ -7,6 +7,7 @@
 #include "catalog/read-stringtable.h"
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
+#include "support/error.h"
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
@@ -120,6 +121,23 @@ catalog_options_parse (int argc, char **argv, const char *short_options, const o
     if (own == nullptr || !own (code, optarg))
       catalog_options_apply (table, code, optarg, s);
   catalog_options_informative (s, author, print_help);
+}
+
+void
+catalog_options_two_inputs (int argc, char **argv, const char **def, const char **ref)
+{
+  if (optind >= argc)
+    {
+      error (0, 0, _("no input files given"));
+      usage_hint (EXIT_FAILURE);
+    }
+  if (argc - optind != 2)
+    {
+      error (0, 0, _("exactly 2 input files required"));
+      usage_hint (EXIT_FAILURE);
+    }
+  *def = argv[optind];
+  *ref = argv[optind + 1];
 }
 
 void

@@ -64,6 +64,12 @@ void catalog_options_parse (int argc, char **argv, const char *short_options,
                             bool (*own) (int code, const char *arg), const char *author,
                             void (*print_help) ());
 
+/* The two operands def.po and ref.pot of voxupdate and voxverify, from
+   ARGV[optind] on, into *DEF and *REF: none is "no input files given",
+   another count "exactly 2 input files required", each with the usage
+   hint and status 1.  */
+void catalog_options_two_inputs (int argc, char **argv, const char **def, const char **ref);
+
 /* "--sort-output and --sort-by-file are mutually exclusive" (status 1)
    when both sorts were requested.  */
 void catalog_options_check_sort (const catalog_options *s);

@@ -246,18 +246,8 @@ main (int argc, char **argv)
   catalog_options_parse (argc, argv, "C:D:eEFhimn:No:pPqsUvVw:", long_options,
                          &options, own_option, "Ulrich Varga", print_help);
 
-  if (optind >= argc)
-    {
-      error (0, 0, _("no input files given"));
-      usage_hint (EXIT_FAILURE);
-    }
-  if (argc - optind != 2)
-    {
-      error (0, 0, _("exactly 2 input files required"));
-      usage_hint (EXIT_FAILURE);
-    }
-  const char *def_filename = argv[optind];
-  const char *ref_filename = argv[optind + 1];
+  const char *def_filename, *ref_filename;
+  catalog_options_two_inputs (argc, argv, &def_filename, &ref_filename);
 
   if (update_mode)
     {
