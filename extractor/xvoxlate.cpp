@@ -16,9 +16,11 @@
 #include "catalog/xerror.h"
 #include "extractor/x-awk.h"
 #include "extractor/x-c.h"
+#include "extractor/x-csharp.h"
 #include "extractor/x-desktop.h"
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
+#include "extractor/x-java.h"
 #include "extractor/x-javascript.h"
 #include "extractor/x-librep.h"
 #include "extractor/x-lisp.h"
@@ -100,6 +102,8 @@ void (*const keyword_hooks[]) (const char *) = {
   x_quillisp_keyword,
   x_librep_keyword,
   x_scheme_keyword,
+  x_java_keyword,
+  x_csharp_keyword,
   x_awk_keyword,
   x_tcl_keyword,
   x_php_keyword,
@@ -117,6 +121,8 @@ void (*const extract_all_hooks[]) () = {
   x_quillisp_extract_all,
   x_librep_extract_all,
   x_scheme_extract_all,
+  x_java_extract_all,
+  x_csharp_extract_all,
   x_awk_extract_all,
   x_tcl_extract_all,
   x_php_extract_all,
@@ -135,6 +141,8 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_quillisp,
   init_flag_table_librep,
   init_flag_table_scheme,
+  init_flag_table_java,
+  init_flag_table_csharp,
   init_flag_table_awk,
   init_flag_table_ycp,
   init_flag_table_tcl,
@@ -159,9 +167,9 @@ const language_entry language_table[] = {
   { "librep", extract_librep, &flag_table_librep, format_librep, -1, nullptr },
   { "Scheme", extract_scheme, &flag_table_scheme, format_scheme, -1, nullptr },
   { "Smalltalk", extract_smalltalk, nullptr, format_smalltalk, -1, nullptr },
-  { "Java", extract_unavailable, &flag_table_java, format_java, -1, nullptr },
+  { "Java", extract_java, &flag_table_java, format_java, -1, nullptr },
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
-  { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
+  { "C#", extract_csharp, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
