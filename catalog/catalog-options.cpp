@@ -38,7 +38,8 @@ const shared_option shared_options[] = {
   { "force-po", [] (const char *, catalog_options *s) { s->force_po = 1; } },
   { "help", [] (const char *, catalog_options *s) { s->do_help = true; } },
   { "indent", [] (const char *, catalog_options *) { message_print_style_indent (); } },
-  { "input", [] (const char *arg, catalog_options *s) { handle_input_file_option (&s->input_file, arg); } },
+  { "input",
+    [] (const char *arg, catalog_options *s) { handle_input_file_option (&s->input_file, arg); } },
   { "no-escape", [] (const char *, catalog_options *) { message_print_style_escape (false); } },
   { "no-location",
     [] (const char *, catalog_options *) { message_print_style_filepos (filepos_comment_none); } },
@@ -77,6 +78,22 @@ row_name (const option *table, int code)
   return nullptr;
 }
 
+/* --version, else --help, once the options are parsed.  */
+void
+informative (const catalog_options *s, const char *author, void (*print_help) ())
+{
+  if (s->do_version)
+    {
+      print_version (TOOLS_PACKAGE, proper_name (author));
+      exit (EXIT_SUCCESS);
+    }
+  if (s->do_help)
+    {
+      print_help ();
+      exit (EXIT_SUCCESS);
+    }
+}
+
 } // namespace
 
 void
@@ -96,22 +113,6 @@ catalog_options_apply (const option *table, int code, const char *arg, catalog_o
 }
 
 void
-catalog_options_informative (const catalog_options *s, const char *author,
-                             void (*print_help) ())
-{
-  if (s->do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name (author));
-      exit (EXIT_SUCCESS);
-    }
-  if (s->do_help)
-    {
-      print_help ();
-      exit (EXIT_SUCCESS);
-    }
-}
-
-void
 catalog_options_parse (int argc, char **argv, const char *short_options, const option *table,
                        catalog_options *s, bool (*own) (int code, const char *arg),
                        const char *author, void (*print_help) ())
@@ -120,7 +121,7 @@ catalog_options_parse (int argc, char **argv, const char *short_options, const o
   while ((code = getopt_long (argc, argv, short_options, table, nullptr)) != EOF)
     if (own == nullptr || !own (code, optarg))
       catalog_options_apply (table, code, optarg, s);
-  catalog_options_informative (s, author, print_help);
+  informative (s, author, print_help);
 }
 
 void

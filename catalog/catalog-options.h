@@ -7,10 +7,12 @@
    differ from program to program (voxsift's -E is --extended-regexp,
    xvoxlate's -p is --output-dir).  What a row does is named by its long
    name: a row whose name is a shared one takes the shared effect, so a
-   letter or code means what its row says.  A program handles its own
-   codes first and hands the rest to catalog_options_apply; a shared name
-   with a meaning of the program's own (voxcompile's --strict) is simply
-   handled by the program.  The effects are those of output-options.h.  */
+   letter or code means what its row says.  The program's own handler
+   sees every code first, so a shared name with a meaning of the
+   program's own (voxcompile's --strict) is simply handled there.  The
+   effects are those of output-options.h; --color and --style of every
+   program go through its handle_color_output_option and
+   handle_style_option.  */
 #ifndef VOX_CATALOG_CATALOG_OPTIONS_H
 #define VOX_CATALOG_CATALOG_OPTIONS_H
 
@@ -48,17 +50,12 @@ struct catalog_options
 void catalog_options_apply (const option *table, int code, const char *arg,
                             catalog_options *s);
 
-/* After parsing: --version prints the version text, written by AUTHOR
-   (through proper_name), and exits 0; else --help calls PRINT_HELP and
-   exits 0.  */
-void catalog_options_informative (const catalog_options *s, const char *author,
-                                  void (*print_help) ());
-
 /* The programs' option loop: getopt_long with SHORT_OPTIONS and TABLE;
    each option goes to OWN (none: the program has no options of its
    own), which applies the program's own codes and returns false for the
-   others; those go to catalog_options_apply.  Then
-   catalog_options_informative with AUTHOR and PRINT_HELP.  */
+   others; those go to catalog_options_apply.  After the loop, --version
+   prints the version text, written by AUTHOR (through proper_name), and
+   exits 0; else --help calls PRINT_HELP and exits 0.  */
 void catalog_options_parse (int argc, char **argv, const char *short_options,
                             const option *table, catalog_options *s,
                             bool (*own) (int code, const char *arg), const char *author,
