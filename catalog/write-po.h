@@ -3,24 +3,59 @@
 #define VOX_CATALOG_WRITE_PO_H
 
 #include "catalog/message.h"
+#include "support/ostream.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 enum { PAGE_WIDTH_DEFAULT = 79 };
 
 /* Buffered output onto a stream: put appends, flush writes what is
    pending, flush_if_full does so once much is pending (between entries,
-   so that a writer may still take back what it appended to buf).  */
+   so that a writer may still take back what it appended to buf).
+
+   On a styled stream the spans of buf are recorded too, as class sets
+   (catalog/catalog-style.h) starting and ending at offsets into buf, and
+   handed to the stream with the text.  Marks are made once the text they
+   cover is written for good (the mark functions find the parts in it),
+   so taking back text never has to take back marks.  On any other stream
+   the mark functions do nothing.  */
 struct po_out
 {
-  FILE *fp = nullptr;
+  /* A span start (CLASSES) or end (CLASSES 0) before buf[OFFSET].  */
+  struct span_event
+  {
+    size_t offset;
+    uint64_t classes;
+  };
+
+  ostream *stream = nullptr;
+  bool styled = false;
   std::string buf;
+  std::vector<span_event> spans;        /* in the order of the text */
+
+  po_out () = default;
+  explicit po_out (ostream *s);
   void put (const char *s);
   void put (const char *s, size_t n);
   void flush ();
   void flush_if_full ();
+
+  void begin_span (uint64_t classes)
+  {
+    if (styled)
+      spans.push_back ({ buf.size (), classes });
+  }
+  /* Ends the innermost span before buf[OFFSET].  */
+  void end_span_at (size_t offset)
+  {
+    if (styled)
+      spans.push_back ({ offset, 0 });
+  }
+  /* Marks each line written since FROM (its newline left out) as a span
+     of CLASSES; returns the offset after them.  */
+  size_t mark_lines (size_t from, uint64_t classes);
 };
 
 /* Writes LINE_PREFIX NAME "VALUE" (VALUE_LEN bytes in CHARSET, a
@@ -32,6 +67,41 @@ void po_wrap (po_out &out, const char *line_prefix, const char *name,
               const char *value, size_t value_len, wrap_status wrap,
               const char *charset, bool c_format,
               const message_layout *layout, uint32_t field, bool obsolete);
+
+/* The marks inside one string as a writer writes it, character by
+   character: escape sequences, and format directives after the marks
+   FDI (FMTDIR_* bits per byte of the string, none when empty) that
+   catalog_format_marks gives.  Only for a styled po_out.  */
+class po_string_marks
+{
+public:
+  po_string_marks (po_out &out, const std::vector<char> &fdi) : out (out), fdi (fdi) {}
+  /* The bytes [VFROM, VTO) of the string were written as buf[FROM, TO),
+     as an escape sequence when ESCAPE.  */
+  void character (size_t from, size_t to, size_t vfrom, size_t vto, bool escape);
+  /* The written text of the string breaks before buf[AT] (its line ends
+     there); a directive running on is marked again on the next line.  */
+  void pause (size_t at);
+
+private:
+  po_out &out;
+  const std::vector<char> &fdi;
+  bool in_directive = false;
+  bool directive_open = false;
+  uint64_t directive_class = 0;
+  /* The span starts of the directive, one per line it runs over.  */
+  std::vector<size_t> directive_starts;
+};
+
+/* Marks the lines of one string written by po_wrap since FROM: a span
+   of CLASSES (none when 0) over them, the keyword, each quoted string,
+   the escape sequences in it and, when MP is given, the format
+   directives (valid or not) of VALUE (VALUE_LEN bytes, a translation
+   when TRANSLATED) as a format string of MP's language.  Only for a
+   styled po_out.  */
+void po_mark_string (po_out &out, size_t from, const char *line_prefix, const char *name,
+                     uint64_t classes, const char *charset, const message *mp,
+                     const char *value, size_t value_len, bool translated);
 
 void po_print_comment (po_out &out, const message *mp);
 void po_print_comment_dot (po_out &out, const message *mp);

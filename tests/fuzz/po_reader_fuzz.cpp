@@ -4,6 +4,8 @@
    the process.  */
 #include "catalog/read-catalog.h"
 #include "catalog/write-catalog.h"
+#include "catalog/catalog-style.h"
+#include "support/styled-ostream.h"
 #include "catalog/xerror.h"
 
 #include <cstdint>
@@ -34,7 +36,17 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   fclose (fp);
   /* What was read can be written.  */
   FILE *out = fopen ("/dev/null", "w");
-  output_format_po.print (mdlp, out, 79, false);
+  ostream *file = file_ostream_create (out);
+  output_format_po.print (mdlp, file, 79, false);
+  /* The marks of styled output, on a terminal stream and an HTML one.  */
+  css_style_sheet sheet;
+  for (ostream *styled : { term_styled_ostream_create (file, &sheet, term_colors_256),
+                           html_styled_ostream_create (file, catalog_class_names) })
+    {
+      output_format_po.print (mdlp, styled, 79, false);
+      ostream_free (styled);
+    }
+  ostream_free (file);
   fclose (out);
   for (size_t k = 0; k < mdlp->nitems; k++)
     msgdomain_free (mdlp->item[k]);
