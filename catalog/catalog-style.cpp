@@ -228,24 +228,38 @@ catalog_output_stream_close (ostream *stream, ostream *file)
     ostream_write_mem (file, html_tail, sizeof html_tail - 1);
 }
 
+const formatstring_parser *
+catalog_format_parser (const message *mp)
+{
+  /* Most entries are in no language: all their flags undecided (0).  */
+  static const format_status none[NFORMATS] = {};
+  if (memcmp (mp->format_flags, none, sizeof none) == 0 || is_header (mp))
+    return nullptr;
+  for (int i = 0; i < NFORMATS; i++)
+    {
+      format_status st = mp->format_flags[i];
+      if (st == yes || st == possible || st == yes_according_to_context)
+        return formatstring_parsers[i];
+    }
+  return nullptr;
+}
+
 void
-catalog_format_marks (const message *mp, const char *s, size_t n, bool translated,
-                      std::vector<char> &fdi)
+catalog_format_marks (const formatstring_parser *parser, const char *s, size_t n,
+                      bool translated, std::vector<char> &fdi)
 {
   fdi.clear ();
-  for (int i = 0; i < NFORMATS; i++)
-    if (possible_format_p (mp->format_flags[i]))
-      {
-        const formatstring_parser *parser = formatstring_parsers[i];
-        std::string copy (s, n);
-        fdi.assign (n, 0);
-        char *invalid_reason = nullptr;
-        void *descr = parser->parse (copy.c_str (), translated, fdi.data (), &invalid_reason);
-        if (descr != nullptr)
-          parser->free (descr);
-        free (invalid_reason);
-        return;
-      }
+  if (parser == nullptr)
+    return;
+  /* S need not be NUL-terminated (the last form of a translation).  */
+  static std::string copy;
+  copy.assign (s, n);
+  fdi.assign (n, 0);
+  char *invalid_reason = nullptr;
+  void *descr = parser->parse (copy.c_str (), translated, fdi.data (), &invalid_reason);
+  if (descr != nullptr)
+    parser->free (descr);
+  free (invalid_reason);
 }
 
 bool

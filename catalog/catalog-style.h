@@ -75,11 +75,18 @@ ostream *catalog_output_stream_open (ostream *file, bool to_stdout, const msgdom
    itself is left alone).  */
 void catalog_output_stream_close (ostream *stream, ostream *file);
 
+struct formatstring_parser;
+
+/* The parser of the first format-string language that MP may be in
+   (flagged yes, possible or yes according to context), none when MP is
+   the header or in no language.  */
+const formatstring_parser *catalog_format_parser (const message *mp);
+
 /* The format-directive marks (FMTDIR_* bits, one byte per byte) of the
-   string S (N bytes, no NUL inside) as a format string of the first
-   language that MP may be in, into FDI; FDI is left empty when MP is in
-   none.  TRANSLATED: S is a translation.  */
-void catalog_format_marks (const message *mp, const char *s, size_t n, bool translated,
-                           std::vector<char> &fdi);
+   string S (N bytes, no NUL inside) as a format string of PARSER, into
+   FDI; FDI is left empty when PARSER is none.  TRANSLATED: S is a
+   translation.  */
+void catalog_format_marks (const formatstring_parser *parser, const char *s, size_t n,
+                           bool translated, std::vector<char> &fdi);
 
 #endif

@@ -20,28 +20,47 @@ namespace {
 /* The format-directive marks of the string being marked.  */
 std::vector<char> directive_marks;
 
+/* The walk by characters for the charset last seen: none where bytes
+   will do.  */
+const char *iterator_charset;
+character_iterator_t next_character;
+
 } // namespace
 
-size_t
-po_out::mark_lines (size_t from, uint64_t classes)
+void
+po_out::mark_each_line (size_t from, uint64_t classes)
 {
-  if (styled)
-    while (from < buf.size ())
-      {
-        size_t nl = buf.find ('\n', from);
-        if (nl == std::string::npos)
-          nl = buf.size ();
-        spans.push_back ({ from, classes });
-        spans.push_back ({ nl, 0 });
-        from = nl + 1;
-      }
-  return buf.size ();
+  while (from < buf.size ())
+    {
+      size_t nl = buf.find ('\n', from);
+      if (nl == std::string::npos)
+        nl = buf.size ();
+      spans.push_back ({ from, classes });
+      spans.push_back ({ nl, 0 });
+      from = nl + 1;
+    }
+}
+
+po_string_marks::po_string_marks (po_out &out, const std::vector<char> &fdi)
+  : out (out), fdi (fdi), escapes_shown (out.shows (class_bit (class_escape_sequence))),
+    directives_shown (!fdi.empty ()
+                      && out.shows (class_bit (class_format_directive)
+                                    | class_bit (class_invalid_format_directive)))
+{
 }
 
 void
 po_string_marks::character (size_t from, size_t to, size_t vfrom, size_t vto, bool escape)
 {
   std::vector<po_out::span_event> &spans = out.spans;
+  if (escape && escapes_shown && !in_directive && !directives_shown)
+    {
+      spans.push_back ({ from, class_bit (class_escape_sequence) });
+      spans.push_back ({ to, 0 });
+      return;
+    }
+  if (!directives_shown)
+    return;
   unsigned flags = 0;
   for (size_t k = vfrom; k < vto && k < fdi.size (); k++)
     flags |= (unsigned char) fdi[k];
@@ -69,7 +88,7 @@ po_string_marks::character (size_t from, size_t to, size_t vfrom, size_t vto, bo
       spans.push_back ({ from, directive_class });
       directive_open = true;
     }
-  if (escape)
+  if (escape && escapes_shown)
     {
       spans.push_back ({ from, class_bit (class_escape_sequence) });
       spans.push_back ({ to, 0 });
@@ -91,25 +110,39 @@ po_string_marks::pause (size_t at)
 
 void
 po_mark_string (po_out &out, size_t from, const char *line_prefix, const char *name,
-                uint64_t classes, const char *charset, const message *mp, const char *value,
-                size_t value_len, bool translated)
+                uint64_t classes, const char *charset, const formatstring_parser *format,
+                const char *value, size_t value_len, bool translated)
 {
   const std::string &buf = out.buf;
   std::vector<po_out::span_event> &spans = out.spans;
   size_t end = buf.size ();
-  if (from >= end)
+  bool field_shown = out.shows (classes);
+  bool keyword_shown = out.shows (class_bit (class_keyword));
+  bool string_shown = out.shows (class_bit (class_string));
+  bool escapes_shown = out.shows (class_bit (class_escape_sequence));
+  if (!out.shows (class_bit (class_format_directive)
+                  | class_bit (class_invalid_format_directive)))
+    format = nullptr;
+  if (from >= end
+      || !(field_shown || keyword_shown || string_shown || escapes_shown || format != nullptr))
     return;
   std::vector<char> &fdi = directive_marks;
-  fdi.clear ();
-  if (mp != nullptr)
-    catalog_format_marks (mp, value, value_len, translated, fdi);
+  if (format != nullptr)
+    catalog_format_marks (format, value, value_len, translated, fdi);
+  else
+    fdi.clear ();
   po_string_marks marks (out, fdi);
-  character_iterator_t next = charset != nullptr && po_is_charset_weird (charset)
-                              ? po_charset_character_iterator (charset) : nullptr;
+  if (charset != iterator_charset)
+    {
+      iterator_charset = charset;
+      next_character = charset != nullptr && po_is_charset_weird (charset)
+                       ? po_charset_character_iterator (charset) : nullptr;
+    }
+  character_iterator_t next = next_character;
   size_t prefix_len = strlen (line_prefix);
   size_t name_len = strlen (name);
 
-  if (classes != 0)
+  if (field_shown)
     spans.push_back ({ from, classes });
   size_t vi = 0;                /* index into VALUE */
   bool first = true;
@@ -121,9 +154,12 @@ po_mark_string (po_out &out, size_t from, const char *line_prefix, const char *n
       size_t p = line + prefix_len;
       if (first && p + name_len <= nl)
         {
-          spans.push_back ({ p, class_bit (class_keyword) });
+          if (keyword_shown)
+            {
+              spans.push_back ({ p, class_bit (class_keyword) });
+              spans.push_back ({ p + name_len, 0 });
+            }
           p += name_len;
-          spans.push_back ({ p, 0 });
         }
       first = false;
       while (p < nl && buf[p] != '"')
@@ -134,12 +170,13 @@ po_mark_string (po_out &out, size_t from, const char *line_prefix, const char *n
           continue;
         }
       size_t close = nl - 1;    /* the closing quote */
-      spans.push_back ({ p, class_bit (class_string) });
+      if (string_shown)
+        spans.push_back ({ p, class_bit (class_string) });
       if (fdi.empty () && next == nullptr)
         {
           /* Only escapes to mark: from backslash to backslash.  */
           const char *text = buf.data ();
-          for (size_t q = p + 1; q < close;)
+          for (size_t q = p + 1; escapes_shown && q < close;)
             {
               const void *bs = memchr (text + q, '\\', close - q);
               if (bs == nullptr)
@@ -152,31 +189,46 @@ po_mark_string (po_out &out, size_t from, const char *line_prefix, const char *n
               spans.push_back ({ q + len, 0 });
               q += len;
             }
-          spans.push_back ({ close + 1, 0 });
-          line = nl + 1;
-          continue;
         }
-      for (size_t q = p + 1; q < close;)
+      else
         {
-          bool escape = buf[q] == '\\';
-          size_t len;
-          if (escape)
-            len = q + 1 < close && buf[q + 1] >= '0' && buf[q + 1] <= '7' ? 4 : 2;
-          else if (next != nullptr && (unsigned char) buf[q] >= 0x80)
-            len = next (buf.c_str () + q);
-          else
-            len = 1;
-          if (len > close - q)
-            len = close - q;
-          size_t stands_for = escape ? 1 : len;
-          marks.character (q, q + len, vi, vi + stands_for, escape);
-          q += len;
-          vi += stands_for;
+          const char *text = buf.data ();
+          for (size_t q = p + 1; q < close;)
+            {
+              if (next == nullptr)
+                {
+                  /* A run of bytes that stand for themselves.  */
+                  const void *bs = memchr (text + q, '\\', close - q);
+                  size_t run = bs != nullptr ? static_cast<const char *> (bs) - (text + q)
+                                             : close - q;
+                  run = marks.plain_run (vi, run);
+                  q += run;
+                  vi += run;
+                  if (q >= close)
+                    break;
+                }
+              bool escape = buf[q] == '\\';
+              size_t len;
+              if (escape)
+                len = q + 1 < close && buf[q + 1] >= '0' && buf[q + 1] <= '7' ? 4 : 2;
+              else if (next != nullptr && (unsigned char) buf[q] >= 0x80)
+                len = next (buf.c_str () + q);
+              else
+                len = 1;
+              if (len > close - q)
+                len = close - q;
+              size_t stands_for = escape ? 1 : len;
+              if (escape || marks.plain_run (vi, len) < len)
+                marks.character (q, q + len, vi, vi + stands_for, escape);
+              q += len;
+              vi += stands_for;
+            }
+          marks.pause (close);
         }
-      marks.pause (close);
-      spans.push_back ({ close + 1, 0 });
+      if (string_shown)
+        spans.push_back ({ close + 1, 0 });
       line = nl + 1;
     }
-  if (classes != 0)
+  if (field_shown)
     spans.push_back ({ end - 1, 0 });
 }

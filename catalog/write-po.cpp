@@ -373,7 +373,8 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
 } // namespace
 
 po_out::po_out (ostream *s)
-  : stream (s), styled (is_instance_of_styled_ostream (s))
+  : stream (s), shown (is_instance_of_styled_ostream (s) ? styled_ostream_classes_shown (s) : 0),
+    styled (shown != 0)
 {
 }
 
@@ -726,7 +727,8 @@ static void
 print_message (po_out &out, const message *mp, const char *charset, bool debug)
 {
   bool obsolete = mp->obsolete;
-  if (out.styled)
+  bool entry_shown = out.styled && out.shows (catalog_entry_classes (mp));
+  if (entry_shown)
     out.begin_span (catalog_entry_classes (mp));
   size_t from = out.buf.size ();
   if (comment_style)
@@ -745,14 +747,15 @@ print_message (po_out &out, const message *mp, const char *charset, bool debug)
   bool c_format = possible_format_p (mp->format_flags[format_c])
                   || possible_format_p (mp->format_flags[format_objc]);
   const char *prev_prefix = obsolete ? "#~| " : "#| ";
+  const formatstring_parser *format = out.styled ? catalog_format_parser (mp) : nullptr;
   auto put = [&] (const char *prefix, const char *name, const char *value, size_t len,
                   uint32_t field, uint64_t classes, bool translated) {
     size_t start = out.buf.size ();
     po_wrap (out, prefix, name, value, len, mp->wrap, charset, c_format, mp->layout, field,
              obsolete);
     if (out.styled)
-      po_mark_string (out, start, prefix, name, classes, charset, is_header (mp) ? nullptr : mp,
-                      value, len, translated);
+      po_mark_string (out, start, prefix, name, classes, charset, format, value, len,
+                      translated);
   };
   const uint64_t previous = class_bit (class_previous);
   if (mp->previous_msgctxt != nullptr)
@@ -795,7 +798,8 @@ print_message (po_out &out, const message *mp, const char *charset, bool debug)
            class_bit (class_msgstr), true);
     }
   /* The entry's span ends before its last newline.  */
-  out.end_span_at (out.buf.size () - 1);
+  if (entry_shown)
+    out.end_span_at (out.buf.size () - 1);
 }
 
 /* The canonical charset of a list's header, or none.  */

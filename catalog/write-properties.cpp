@@ -25,22 +25,24 @@ append_u_escape (std::string &out, unsigned int unit)
 
 /* Appends S escaped to OUT.  KEY: blanks and the separators are escaped
    everywhere; else only a leading blank (which a reader would skip).  On
-   a styled OUT, S is a string of MP (none: of the header), a translation
-   when TRANSLATED, within a span of FIELD.  */
+   a styled OUT, S is marked as a string within a span of FIELD, with its
+   directives as a format string of FORMAT (none: of no language), a
+   translation when TRANSLATED.  */
 void
-put_escaped (po_out &out, std::string_view s, bool key, uint64_t field, const message *mp,
-             bool translated)
+put_escaped (po_out &out, std::string_view s, bool key, uint64_t field,
+             const formatstring_parser *format, bool translated)
 {
   std::string &buf = out.buf;
   std::vector<char> fdi;
-  if (out.styled && mp != nullptr)
-    catalog_format_marks (mp, s.data (), s.size (), translated, fdi);
-  po_string_marks marks (out, fdi);
   if (out.styled)
-    {
-      out.begin_span (field);
-      out.begin_span (class_bit (class_string));
-    }
+    catalog_format_marks (format, s.data (), s.size (), translated, fdi);
+  po_string_marks marks (out, fdi);
+  bool field_shown = out.shows (field);
+  bool string_shown = out.shows (class_bit (class_string));
+  if (field_shown)
+    out.begin_span (field);
+  if (string_shown)
+    out.begin_span (class_bit (class_string));
   size_t pos = 0;
   while (pos < s.size ())
     {
@@ -85,11 +87,11 @@ put_escaped (po_out &out, std::string_view s, bool key, uint64_t field, const me
         marks.character (written, buf.size (), before, pos, buf[written] == '\\');
     }
   if (out.styled)
-    {
-      marks.pause (buf.size ());
-      out.end_span_at (buf.size ());
-      out.end_span_at (buf.size ());
-    }
+    marks.pause (buf.size ());
+  if (string_shown)
+    out.end_span_at (buf.size ());
+  if (field_shown)
+    out.end_span_at (buf.size ());
 }
 
 void
@@ -111,7 +113,8 @@ write_properties (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool
           if (!first)
             out.put ("\n", 1);
           first = false;
-          if (out.styled)
+          bool entry_shown = out.styled && out.shows (catalog_entry_classes (mp));
+          if (entry_shown)
             out.begin_span (catalog_entry_classes (mp));
           size_t from = out.buf.size ();
           po_print_comment (out, mp);
@@ -122,11 +125,12 @@ write_properties (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool
           from = out.mark_lines (from, class_bit (class_reference_comment));
           po_print_comment_flags (out, mp, debug);
           out.mark_lines (from, class_bit (class_flag_comment));
-          const message *format = is_header (mp) ? nullptr : mp;
+          const formatstring_parser *format = out.styled ? catalog_format_parser (mp) : nullptr;
           put_escaped (out, mp->msgid, true, class_bit (class_msgid), format, false);
           out.put ("=", 1);
           put_escaped (out, mp->msgstr, false, class_bit (class_msgstr), format, true);
-          out.end_span_at (out.buf.size ());
+          if (entry_shown)
+            out.end_span_at (out.buf.size ());
           out.put ("\n", 1);
           out.flush_if_full ();
         }

@@ -14,22 +14,24 @@
 
 namespace {
 
-/* Appends S quoted and escaped to OUT; on a styled OUT, S is a string of
-   MP (none: of the header), a translation when TRANSLATED, within a span
-   of FIELD.  */
+/* Appends S quoted and escaped to OUT.  On a styled OUT, S is marked as
+   a string within a span of FIELD, with its directives as a format string
+   of FORMAT (none: of no language), a translation when TRANSLATED.  */
 void
-put_quoted (po_out &out, std::string_view s, uint64_t field, const message *mp, bool translated)
+put_quoted (po_out &out, std::string_view s, uint64_t field, const formatstring_parser *format,
+            bool translated)
 {
   std::string &buf = out.buf;
   std::vector<char> fdi;
-  if (out.styled && mp != nullptr)
-    catalog_format_marks (mp, s.data (), s.size (), translated, fdi);
-  po_string_marks marks (out, fdi);
   if (out.styled)
-    {
-      out.begin_span (field);
-      out.begin_span (class_bit (class_string));
-    }
+    catalog_format_marks (format, s.data (), s.size (), translated, fdi);
+  po_string_marks marks (out, fdi);
+  bool field_shown = out.shows (field);
+  bool string_shown = out.shows (class_bit (class_string));
+  if (field_shown)
+    out.begin_span (field);
+  if (string_shown)
+    out.begin_span (class_bit (class_string));
   buf.push_back ('"');
   for (size_t i = 0; i < s.size (); i++)
     {
@@ -62,11 +64,10 @@ put_quoted (po_out &out, std::string_view s, uint64_t field, const message *mp, 
   if (out.styled)
     marks.pause (buf.size ());
   buf.push_back ('"');
-  if (out.styled)
-    {
-      out.end_span_at (buf.size ());
-      out.end_span_at (buf.size ());
-    }
+  if (string_shown)
+    out.end_span_at (buf.size ());
+  if (field_shown)
+    out.end_span_at (buf.size ());
 }
 
 /* The entry's PO comment lines, as C comments, each kind marked with its
@@ -124,15 +125,17 @@ write_stringtable (msgdomain_list *mdlp, ostream *stream, size_t page_width, boo
           if (!first)
             out.put ("\n", 1);
           first = false;
-          if (out.styled)
+          bool entry_shown = out.styled && out.shows (catalog_entry_classes (mp));
+          if (entry_shown)
             out.begin_span (catalog_entry_classes (mp));
           write_comments (out, mp, page_width, debug);
-          const message *format = is_header (mp) ? nullptr : mp;
+          const formatstring_parser *format = out.styled ? catalog_format_parser (mp) : nullptr;
           put_quoted (out, mp->msgid, class_bit (class_msgid), format, false);
           out.put (" = ", 3);
           put_quoted (out, mp->msgstr, class_bit (class_msgstr), format, true);
           out.put (";", 1);
-          out.end_span_at (out.buf.size ());
+          if (entry_shown)
+            out.end_span_at (out.buf.size ());
           out.put ("\n", 1);
           out.flush_if_full ();
         }

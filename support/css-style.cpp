@@ -541,6 +541,16 @@ css_parse (std::string_view text, const char *const *class_names, size_t nclasse
   return true;
 }
 
+uint64_t
+css_style_sheet_classes (const css_style_sheet &sheet)
+{
+  uint64_t classes = 0;
+  for (const css_rule &rule : sheet.rules)
+    for (uint64_t compound : rule.chain)
+      classes |= compound;
+  return classes;
+}
+
 text_style
 css_compute_style (const css_style_sheet &sheet, const uint64_t *stack, size_t depth)
 {

@@ -86,6 +86,10 @@ struct css_syntax_error
 bool css_parse (std::string_view text, const char *const *class_names, size_t nclasses,
                 css_style_sheet &sheet, css_syntax_error &error);
 
+/* The classes that the selectors of SHEET name: an element without any
+   of them has the style of its parent.  */
+uint64_t css_style_sheet_classes (const css_style_sheet &sheet);
+
 /* The style of the innermost of DEPTH nested elements whose class sets
    are STACK[0] (outermost) to STACK[DEPTH - 1].  */
 text_style css_compute_style (const css_style_sheet &sheet, const uint64_t *stack,

@@ -19,9 +19,6 @@
 
 namespace {
 
-/* Pending bytes are handed to the destination from this size on.  */
-enum { OUT_CHUNK = 1 << 16 };
-
 const char reset_sequence[] = "\033[0m";
 
 /* Index of the nearest of the 256 colours (the 6x6x6 cube and the gray
@@ -87,22 +84,52 @@ append_color (std::string &seq, int32_t rgb, bool background, term_color_depth d
 }
 
 /* A styled stream's pending output, and its destination.  */
-struct out_buffer
+class out_buffer
 {
-  ostream *dest;
-  std::string pending;
+public:
+  explicit out_buffer (ostream *dest)
+    : dest (dest), data (static_cast<char *> (xmalloc (CAPACITY)))
+  {
+  }
+  ~out_buffer () { free (data); }
+  out_buffer (const out_buffer &) = delete;
+  out_buffer &operator= (const out_buffer &) = delete;
+
+  void append (const char *p, size_t n)
+  {
+    if (n > CAPACITY - used)
+      {
+        hand_over ();
+        if (n > CAPACITY)
+          {
+            ostream_write_mem (dest, p, n);
+            return;
+          }
+      }
+    memcpy (data + used, p, n);
+    used += n;
+  }
+  void append (const std::string &s) { append (s.data (), s.size ()); }
+  void append (const char *s) { append (s, strlen (s)); }
+  void push_back (char c) { append (&c, 1); }
 
   void hand_over ()
   {
-    if (!pending.empty ())
-      ostream_write_mem (dest, pending.data (), pending.size ());
-    pending.clear ();
+    if (used > 0)
+      ostream_write_mem (dest, data, used);
+    used = 0;
   }
-  void hand_over_if_full ()
+  void flush (ostream_flush_scope scope)
   {
-    if (pending.size () >= OUT_CHUNK)
-      hand_over ();
+    hand_over ();
+    ostream_flush (dest, scope);
   }
+
+private:
+  static constexpr size_t CAPACITY = 1 << 16;
+  ostream *dest;
+  char *data;
+  size_t used = 0;
 };
 
 /* ---- Terminal stream.  */
@@ -116,14 +143,20 @@ struct term_node
 
 struct term_state
 {
+  explicit term_state (ostream *dest) : out (dest) {}
+
   out_buffer out;
   const css_style_sheet *sheet;
   term_color_depth depth;
   std::vector<term_node> nodes;         /* nodes[0]: no span open */
   std::vector<text_style> styles;       /* styles[0]: the default */
+  /* For each style, the sequence that switches to it from any style, and
+     the shorter one from the default style.  */
   std::vector<std::string> sequences;
+  std::vector<std::string> from_default;
   std::vector<uint32_t> path;           /* open spans' nodes, the root first */
   std::vector<uint64_t> open_classes;
+  uint64_t classes_shown;               /* those the sheet names */
   uint32_t wanted = 0;                  /* style of the text now */
   uint32_t shown = 0;                   /* style in force on the terminal */
 
@@ -133,13 +166,17 @@ struct term_state
       if (styles[i] == style)
         return (uint32_t) i;
     styles.push_back (style);
-    sequences.push_back (term_escape_sequence (style, depth));
+    std::string seq = term_escape_sequence (style, depth);
+    sequences.push_back (seq);
+    if (seq.compare (0, 4, "\033[0;") == 0)
+      seq.erase (2, 2);
+    from_default.push_back (seq);
     return (uint32_t) (styles.size () - 1);
   }
 
   void show (uint32_t id)
   {
-    out.pending.append (sequences[id]);
+    out.append (shown == 0 ? from_default[id] : sequences[id]);
     shown = id;
   }
 };
@@ -162,42 +199,45 @@ term_write_mem (ostream *stream, const void *data, size_t len)
   term_state *t = term_of (stream);
   const char *p = static_cast<const char *> (data);
   const char *end = p + len;
-  std::string &out = t->out.pending;
   while (p < end)
     {
-      if (*p == '\n')
-        {
-          /* Line breaks in the default style.  */
-          if (t->shown != 0)
-            t->show (0);
-          const char *q = p;
-          while (q < end && *q == '\n')
-            q++;
-          out.append (p, q - p);
-          p = q;
-          continue;
-        }
       if (t->shown != t->wanted)
-        t->show (t->wanted);
-      const char *q = end;
-      if (t->shown != 0)
         {
-          const void *nl = memchr (p, '\n', end - p);
-          if (nl != nullptr)
-            q = static_cast<const char *> (nl);
+          if (*p == '\n')
+            {
+              /* Line breaks in the default style.  */
+              if (t->shown != 0)
+                t->show (0);
+              const char *q = p + 1;
+              while (q < end && *q == '\n')
+                q++;
+              t->out.append (p, q - p);
+              p = q;
+              continue;
+            }
+          t->show (t->wanted);
         }
-      out.append (p, q - p);
-      p = q;
+      if (t->shown == 0)
+        {
+          t->out.append (p, end - p);
+          return;
+        }
+      const char *nl = static_cast<const char *> (memchr (p, '\n', end - p));
+      if (nl == nullptr)
+        {
+          t->out.append (p, end - p);
+          return;
+        }
+      t->out.append (p, nl - p);
+      t->show (0);
+      p = nl;
     }
-  t->out.hand_over_if_full ();
 }
 
 void
 term_flush (ostream *stream, ostream_flush_scope scope)
 {
-  term_state *t = term_of (stream);
-  t->out.hand_over ();
-  ostream_flush (t->out.dest, scope);
+  term_of (stream)->out.flush (scope);
 }
 
 void
@@ -250,14 +290,22 @@ term_end_span (ostream *stream)
   t->wanted = t->nodes[t->path.back ()].style_id;
 }
 
+uint64_t
+term_classes_shown (const ostream *stream)
+{
+  return reinterpret_cast<const term_ostream *> (stream)->state->classes_shown;
+}
+
 const styled_ostream_vtable term_vtable = {
-  { term_write_mem, term_flush, term_free }, term_begin_span, term_end_span
+  { term_write_mem, term_flush, term_free }, term_begin_span, term_end_span, term_classes_shown
 };
 
 /* ---- HTML stream.  */
 
 struct html_state
 {
+  html_state (ostream *dest, const char *const *names) : out (dest), class_names (names) {}
+
   out_buffer out;
   const char *const *class_names;
 };
@@ -274,7 +322,14 @@ html_of (ostream *stream)
   return reinterpret_cast<html_ostream *> (stream)->state;
 }
 
-inline const char *
+/* The characters written as entities.  */
+inline bool
+needs_entity (unsigned char c)
+{
+  return c == '&' || c == '<' || c == '>' || c == '"';
+}
+
+const char *
 html_entity (unsigned char c)
 {
   switch (c)
@@ -282,37 +337,32 @@ html_entity (unsigned char c)
     case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
-    case '"': return "&quot;";
-    default: return nullptr;
+    default: return "&quot;";
     }
 }
 
 void
 html_write_mem (ostream *stream, const void *data, size_t len)
 {
-  html_state *h = html_of (stream);
+  out_buffer &out = html_of (stream)->out;
   const char *p = static_cast<const char *> (data);
   const char *end = p + len;
-  std::string &out = h->out.pending;
   while (p < end)
     {
       const char *q = p;
-      while (q < end && html_entity ((unsigned char) *q) == nullptr)
+      while (q < end && !needs_entity ((unsigned char) *q))
         q++;
       out.append (p, q - p);
       if (q < end)
         out.append (html_entity ((unsigned char) *q++));
       p = q;
     }
-  h->out.hand_over_if_full ();
 }
 
 void
 html_flush (ostream *stream, ostream_flush_scope scope)
 {
-  html_state *h = html_of (stream);
-  h->out.hand_over ();
-  ostream_flush (h->out.dest, scope);
+  html_of (stream)->out.flush (scope);
 }
 
 void
@@ -328,28 +378,32 @@ void
 html_begin_span (ostream *stream, uint64_t classes)
 {
   html_state *h = html_of (stream);
-  std::string &out = h->out.pending;
-  out.append ("<span class=\"");
-  bool first = true;
-  for (unsigned k = 0; k < 64; k++)
-    if (classes & (uint64_t (1) << k))
-      {
-        if (!first)
-          out.push_back (' ');
-        out.append (h->class_names[k]);
-        first = false;
-      }
-  out.append ("\">");
+  out_buffer &out = h->out;
+  out.append ("<span class=\"", 13);
+  for (uint64_t rest = classes; rest != 0; rest &= rest - 1)
+    {
+      if (rest != classes)
+        out.push_back (' ');
+      out.append (h->class_names[__builtin_ctzll (rest)]);
+    }
+  out.append ("\">", 2);
 }
 
 void
 html_end_span (ostream *stream)
 {
-  html_of (stream)->out.pending.append ("</span>");
+  html_of (stream)->out.append ("</span>", 7);
+}
+
+/* Every class: a browser applies all of CSS.  */
+uint64_t
+html_classes_shown (const ostream *)
+{
+  return ~uint64_t (0);
 }
 
 const styled_ostream_vtable html_vtable = {
-  { html_write_mem, html_flush, html_free }, html_begin_span, html_end_span
+  { html_write_mem, html_flush, html_free }, html_begin_span, html_end_span, html_classes_shown
 };
 
 } // namespace
@@ -400,11 +454,11 @@ term_styled_ostream_create (ostream *dest, const css_style_sheet *sheet, term_co
 {
   term_ostream *s = static_cast<term_ostream *> (xmalloc (sizeof *s));
   s->base.vtable = &term_vtable.base;
-  s->state = new term_state;
+  s->state = new term_state (dest);
   term_state *t = s->state;
-  t->out.dest = dest;
   t->sheet = sheet;
   t->depth = depth;
+  t->classes_shown = css_style_sheet_classes (*sheet);
   t->intern (text_style ());
   t->nodes.push_back ({ {}, 0 });
   t->path.push_back (0);
@@ -416,6 +470,6 @@ html_styled_ostream_create (ostream *dest, const char *const *class_names)
 {
   html_ostream *s = static_cast<html_ostream *> (xmalloc (sizeof *s));
   s->base.vtable = &html_vtable.base;
-  s->state = new html_state { { dest, {} }, class_names };
+  s->state = new html_state (dest, class_names);
   return &s->base;
 }

@@ -31,9 +31,18 @@ struct styled_ostream_vtable
   void (*begin_span) (ostream *stream, uint64_t classes);
   /* Ends the innermost open span.  */
   void (*end_span) (ostream *stream);
+  /* The classes that can change what the stream writes: a writer may
+     leave out the spans that have none of them.  */
+  uint64_t (*classes_shown) (const ostream *stream);
 };
 
 bool is_instance_of_styled_ostream (const ostream *stream);
+
+inline uint64_t
+styled_ostream_classes_shown (const ostream *stream)
+{
+  return reinterpret_cast<const styled_ostream_vtable *> (stream->vtable)->classes_shown (stream);
+}
 
 inline void
 styled_ostream_begin_span (ostream *stream, uint64_t classes)
