@@ -503,3 +503,42 @@ $ COLORTERM=truecolor voxmark --color=always --style=classes.css sjis.po
 >e \e[1;38;2;0;0;8;48;2;2;0;0mmsgstr\e[0;38;2;0;0;8;48;2;2;0;0m \e[0;4;38;2;0;0;8;48;2;2;0;0m"\x95\\ \e[0;4;38;2;0;0;10;48;2;2;0;0m%s\e[0;3;4;38;2;0;0;8;48;2;2;0;0m\\n\e[0;4;38;2;0;0;8;48;2;2;0;0m"\e[0m
 $ voxmark --color=html --style=classes.css sjis.po | sed -n 4p
 > <meta charset="SHIFT_JIS">
+
+=== a directive broken over two lines is marked on both, and turned invalid on both when it is
+file py.po <<EOF
+#, python-format
+msgid "Hello there dear %(first-name)s"
+msgstr "Hallo, du da drauf %(first-name)"
+EOF
+file classes.css <<EOF
+/* Each class shows: entries as background, comments and fields as
+   colour, the parts inside as attributes or colour. */
+.header { background-color: #010000 }
+.translated { background-color: #020000 }
+.untranslated { background-color: #030000 }
+.fuzzy { background-color: #040000 }
+.obsolete { background-color: #050000 }
+.translator-comment { color: #000001 }
+.extracted-comment { color: #000002 }
+.reference-comment { color: #000003 }
+.flag-comment { color: #000004 }
+.msgctxt { color: #000005 }
+.msgid { color: #000006 }
+.msgid_plural { color: #000007 }
+.msgstr { color: #000008 }
+.previous { color: #000009 }
+.keyword { font-weight: bold }
+.string { text-decoration: underline }
+.escape-sequence { font-style: italic }
+.format-directive { color: #00000a }
+.invalid-format-directive { color: #00000b }
+EOF
+$ voxmark -w 30 --color=html --style=classes.css py.po | sed -n '/<pre>/,/<\/pre>/p'
+> <pre><span class="translated"><span class="flag-comment">#, python-format</span>
+> <span class="msgid"><span class="keyword">msgid</span> <span class="string">&quot;&quot;</span>
+> <span class="string">&quot;Hello there dear <span class="format-directive">%(first-</span>&quot;</span>
+> <span class="string">&quot;<span class="format-directive">name)s</span>&quot;</span></span>
+> <span class="msgstr"><span class="keyword">msgstr</span> <span class="string">&quot;&quot;</span>
+> <span class="string">&quot;Hallo, du da drauf <span class="invalid-format-directive">%(first-</span>&quot;</span>
+> <span class="string">&quot;<span class="invalid-format-directive">name)</span>&quot;</span></span></span>
+> </pre>
