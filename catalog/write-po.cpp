@@ -727,9 +727,10 @@ static void
 print_message (po_out &out, const message *mp, const char *charset, bool debug)
 {
   bool obsolete = mp->obsolete;
-  bool entry_shown = out.styled && out.shows (catalog_entry_classes (mp));
+  uint64_t entry = out.styled ? catalog_entry_classes (mp) : 0;
+  bool entry_shown = out.shows (entry);
   if (entry_shown)
-    out.begin_span (catalog_entry_classes (mp));
+    out.begin_span (entry);
   size_t from = out.buf.size ();
   if (comment_style)
     {

@@ -113,9 +113,10 @@ write_properties (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool
           if (!first)
             out.put ("\n", 1);
           first = false;
-          bool entry_shown = out.styled && out.shows (catalog_entry_classes (mp));
+          uint64_t entry = out.styled ? catalog_entry_classes (mp) : 0;
+          bool entry_shown = out.shows (entry);
           if (entry_shown)
-            out.begin_span (catalog_entry_classes (mp));
+            out.begin_span (entry);
           size_t from = out.buf.size ();
           po_print_comment (out, mp);
           from = out.mark_lines (from, class_bit (class_translator_comment));
@@ -125,7 +126,8 @@ write_properties (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool
           from = out.mark_lines (from, class_bit (class_reference_comment));
           po_print_comment_flags (out, mp, debug);
           out.mark_lines (from, class_bit (class_flag_comment));
-          const formatstring_parser *format = out.styled ? catalog_format_parser (mp) : nullptr;
+          const formatstring_parser *format
+            = out.styled ? catalog_format_parser (mp) : nullptr;
           put_escaped (out, mp->msgid, true, class_bit (class_msgid), format, false);
           out.put ("=", 1);
           put_escaped (out, mp->msgstr, false, class_bit (class_msgstr), format, true);

@@ -125,11 +125,13 @@ write_stringtable (msgdomain_list *mdlp, ostream *stream, size_t page_width, boo
           if (!first)
             out.put ("\n", 1);
           first = false;
-          bool entry_shown = out.styled && out.shows (catalog_entry_classes (mp));
+          uint64_t entry = out.styled ? catalog_entry_classes (mp) : 0;
+          bool entry_shown = out.shows (entry);
           if (entry_shown)
-            out.begin_span (catalog_entry_classes (mp));
+            out.begin_span (entry);
           write_comments (out, mp, page_width, debug);
-          const formatstring_parser *format = out.styled ? catalog_format_parser (mp) : nullptr;
+          const formatstring_parser *format
+            = out.styled ? catalog_format_parser (mp) : nullptr;
           put_quoted (out, mp->msgid, class_bit (class_msgid), format, false);
           out.put (" = ", 3);
           put_quoted (out, mp->msgstr, class_bit (class_msgstr), format, true);

@@ -250,8 +250,10 @@ TEST (CssStyle, Properties)
       EXPECT_EQ (style_of (css.c_str (), { A }), r.style) << r.decl;
     }
   /* Switching off what an outer element switched on.  */
-  text_style off = style_of (".a { font-weight: bold; font-style: italic; text-decoration: underline }"
-                             ".b { font-weight: normal; font-style: normal; text-decoration: none }",
+  text_style off = style_of (".a { font-weight: bold; font-style: italic;"
+                             "     text-decoration: underline }"
+                             ".b { font-weight: normal; font-style: normal;"
+                             "     text-decoration: none }",
                              { A, B });
   EXPECT_EQ (off, none);
 }
