@@ -18,18 +18,24 @@
 #include "catalog/xerror.h"
 #include "extractor/x-awk.h"
 #include "extractor/x-c.h"
+#include "extractor/x-csharp.h"
 #include "extractor/x-desktop.h"
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
+#include "extractor/x-java.h"
+#include "extractor/x-javascript.h"
 #include "extractor/x-librep.h"
 #include "extractor/x-lisp.h"
 #include "extractor/x-lua.h"
 #include "extractor/x-php.h"
 #include "extractor/x-po.h"
+#include "extractor/x-python.h"
 #include "extractor/x-quillisp.h"
 #include "extractor/x-rst.h"
 #include "extractor/x-scheme.h"
+#include "extractor/x-sh.h"
 #include "extractor/x-smalltalk.h"
+#include "extractor/x-tcl.h"
 #include "extractor/x-vala.h"
 #include "extractor/x-ycp.h"
 #include "extractor/xv-comment.h"
@@ -97,41 +103,59 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_sh_keyword,
+  x_python_keyword,
   x_lisp_keyword,
   x_quillisp_keyword,
   x_librep_keyword,
   x_scheme_keyword,
+  x_java_keyword,
+  x_csharp_keyword,
   x_awk_keyword,
+  x_tcl_keyword,
   x_php_keyword,
   x_glade_keyword,
   x_lua_keyword,
+  x_javascript_keyword,
   x_vala_keyword,
   x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_sh_extract_all,
+  x_python_extract_all,
   x_lisp_extract_all,
   x_quillisp_extract_all,
   x_librep_extract_all,
   x_scheme_extract_all,
+  x_java_extract_all,
+  x_csharp_extract_all,
   x_awk_extract_all,
+  x_tcl_extract_all,
   x_php_extract_all,
   x_glade_extract_all,
   x_lua_extract_all,
+  x_javascript_extract_all,
   x_vala_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_sh,
+  init_flag_table_python,
   init_flag_table_lisp,
   init_flag_table_quillisp,
   init_flag_table_librep,
   init_flag_table_scheme,
+  init_flag_table_java,
+  init_flag_table_csharp,
   init_flag_table_awk,
   init_flag_table_ycp,
+  init_flag_table_tcl,
   init_flag_table_php,
   init_flag_table_lua,
+  init_flag_table_javascript,
   init_flag_table_vala,
 };
 
@@ -142,27 +166,27 @@ const language_entry language_table[] = {
   { "KORV-source", extract_c, &flag_table_korv_internal, format_korv_internal,
     format_plom_internal, &literalstring_c },
   { "PO", extract_po, nullptr, -1, -1, nullptr },
-  { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
-  { "Python", extract_unavailable, &flag_table_python, format_python, format_python_brace,
+  { "Shell", extract_sh, &flag_table_sh, format_sh, -1, nullptr },
+  { "Python", extract_python, &flag_table_python, format_python, format_python_brace,
     nullptr },
   { "Lisp", extract_lisp, &flag_table_lisp, format_lisp, -1, nullptr },
   { "QuillaLisp", extract_quillisp, &flag_table_quillisp, format_quillisp, -1, nullptr },
   { "librep", extract_librep, &flag_table_librep, format_librep, -1, nullptr },
   { "Scheme", extract_scheme, &flag_table_scheme, format_scheme, -1, nullptr },
   { "Smalltalk", extract_smalltalk, nullptr, format_smalltalk, -1, nullptr },
-  { "Java", extract_unavailable, &flag_table_java, format_java, -1, nullptr },
+  { "Java", extract_java, &flag_table_java, format_java, -1, nullptr },
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
-  { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
+  { "C#", extract_csharp, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
-  { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
+  { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
   { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
   { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
   { "glade", extract_glade, nullptr, -1, -1, nullptr },
   { "Lua", extract_lua, &flag_table_lua, format_lua, -1, nullptr },
-  { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
+  { "JavaScript", extract_javascript, &flag_table_javascript, format_javascript, -1,
     nullptr },
   { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
   { "gsettings", extract_gsettings, nullptr, -1, -1, nullptr },

@@ -89,9 +89,9 @@ $ xvoxlate -L Klingon missing.c
 ? 1
 
 === a language whose scanner is not built yet
-file a.py <<EOF
-_("x")
+file a.pl <<EOF
+print _("x");
 EOF
-$ xvoxlate a.py
-2> xvoxlate: language 'Python' is not available yet
+$ xvoxlate a.pl
+2> xvoxlate: language 'perl' is not available yet
 ? 1
