@@ -761,39 +761,46 @@ po_print_comment_flags (po_out &out, const message *mp, bool debug)
     }
 }
 
-/* One entry.  */
+/* One entry; STYLED (out.styled) also marks its parts, and is a template
+   parameter so that plain output does not test it.  */
+template <bool styled>
 static void
 print_message (po_out &out, const message *mp, const char *charset, bool debug)
 {
   bool obsolete = mp->obsolete;
-  uint64_t entry = out.styled ? catalog_entry_classes (mp) : 0;
+  uint64_t entry = styled ? catalog_entry_classes (mp) : 0;
   bool entry_shown = out.shows (entry);
   if (entry_shown)
     out.begin_span (entry);
+  /* The comment lines written since the last mark are of class C.  */
   size_t from = out.buf.size ();
+  auto mark = [&] (catalog_class c) {
+    if constexpr (styled)
+      from = out.mark_lines (from, class_bit (c));
+  };
   if (comment_style)
     {
       po_print_comment (out, mp);
-      from = out.mark_lines (from, class_bit (class_translator_comment));
+      mark (class_translator_comment);
       po_print_comment_dot (out, mp);
-      from = out.mark_lines (from, class_bit (class_extracted_comment));
+      mark (class_extracted_comment);
     }
   if (!obsolete)
     po_print_comment_filepos (out, mp, uniforum_style, page_width);
-  from = out.mark_lines (from, class_bit (class_reference_comment));
+  mark (class_reference_comment);
   po_print_comment_flags (out, mp, debug);
-  out.mark_lines (from, class_bit (class_flag_comment));
+  mark (class_flag_comment);
 
   bool c_format = possible_format_p (mp->format_flags[format_c])
                   || possible_format_p (mp->format_flags[format_objc]);
   const char *prev_prefix = obsolete ? "#~| " : "#| ";
-  const formatstring_parser *format = out.styled ? catalog_format_parser (mp) : nullptr;
+  const formatstring_parser *format = styled ? catalog_format_parser (mp) : nullptr;
   auto put = [&] (const char *prefix, const char *name, const char *value, size_t len,
                   uint32_t field, uint64_t classes, bool translated) {
     size_t start = out.buf.size ();
     po_wrap (out, prefix, name, value, len, mp->wrap, charset, c_format, mp->layout, field,
              obsolete);
-    if (out.styled)
+    if constexpr (styled)
       po_mark_string (out, start, prefix, name, classes, charset, format, value, len,
                       translated);
   };
@@ -894,7 +901,10 @@ print_po (msgdomain_list *mdlp, ostream *stream, size_t width, bool debug)
               continue;
             if (blank_line)
               out.put ("\n", 1);
-            print_message (out, mp, charset, debug);
+            if (out.styled)
+              print_message<true> (out, mp, charset, debug);
+            else
+              print_message<false> (out, mp, charset, debug);
             out.flush_if_full ();
             blank_line = true;
           }
