@@ -752,41 +752,40 @@ x_php_lex (php_token *tp)
   phase4_get (tp);
   if (tp->kind == pt_string && phase5_last != pt_rparen && phase5_last != pt_dot
       && phase5_last != pt_operator1 && phase5_last != pt_operator2)
-    for (;;)
-      {
-        php_token dot;
-        phase4_get (&dot);
-        if (dot.kind != pt_dot)
-          {
-            phase4_unget (&dot);
-            break;
-          }
-        php_token next;
-        phase4_get (&next);
-        if (next.kind != pt_string)
-          {
-            phase4_unget (&next);
-            phase4_unget (&dot);
-            break;
-          }
-        php_token after;
-        phase4_get (&after);
-        if (after.kind == pt_operator1)
-          {
-            /* The string belongs to that operation.  */
-            phase4_unget (&after);
-            phase4_unget (&next);
-            phase4_unget (&dot);
-            break;
-          }
-        phase4_unget (&after);
-        size_t len = strlen (tp->string);
-        size_t more = strlen (next.string);
-        tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-        memcpy (tp->string + len, next.string, more + 1);
-        tp->nul_cut |= next.nul_cut;
-        free_token (&next);
-      }
+    {
+      literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
+      for (;;)
+        {
+          php_token dot;
+          phase4_get (&dot);
+          if (dot.kind != pt_dot)
+            {
+              phase4_unget (&dot);
+              break;
+            }
+          php_token next;
+          phase4_get (&next);
+          if (next.kind != pt_string)
+            {
+              phase4_unget (&next);
+              phase4_unget (&dot);
+              break;
+            }
+          php_token after;
+          phase4_get (&after);
+          if (after.kind == pt_operator1)
+            {
+              /* The string belongs to that operation.  */
+              phase4_unget (&after);
+              phase4_unget (&next);
+              phase4_unget (&dot);
+              break;
+            }
+          phase4_unget (&after);
+          literal_join_add (&join, next.string, next.nul_cut);
+          free_token (&next);
+        }
+    }
   phase5_last = tp->kind;
 }
 

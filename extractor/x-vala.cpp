@@ -613,6 +613,7 @@ x_vala_lex (vala_token *tp)
   phase3_get (tp);
   if (tp->kind != vt_string)
     return;
+  literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
   for (;;)
     {
       vala_token plus;
@@ -630,11 +631,7 @@ x_vala_lex (vala_token *tp)
           phase3_unget (&plus);
           return;
         }
-      size_t len = strlen (tp->string);
-      size_t more = strlen (next.string);
-      tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-      memcpy (tp->string + len, next.string, more + 1);
-      tp->nul_cut |= next.nul_cut;
+      literal_join_add (&join, next.string, next.nul_cut);
       free_token (&next);
     }
 }

@@ -352,7 +352,7 @@ phase8_get (ycp_token *tp)
   phase5_get (tp);
   if (tp->kind != yt_string)
     return;
-  size_t len = strlen (tp->string);
+  literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
   for (;;)
     {
       ycp_token next;
@@ -362,11 +362,7 @@ phase8_get (ycp_token *tp)
           phase5_unget (&next);
           return;
         }
-      size_t more = strlen (next.string);
-      tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-      memcpy (tp->string + len, next.string, more + 1);
-      len += more;
-      tp->nul_cut |= next.nul_cut;
+      literal_join_add (&join, next.string, next.nul_cut);
       free_token (&next);
     }
 }
