@@ -19,6 +19,7 @@
 #include "extractor/x-lua.h"
 
 #include "extractor/xv-balanced.h"
+#include "extractor/xv-c-comment.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
 #include "extractor/xv-keyword.h"
@@ -114,6 +115,13 @@ skip_first_line ()
 
 comment_line_buffer comment_buffer;
 
+/* A CR LF pair ends a comment line as a newline does.  */
+inline int
+comment_getc ()
+{
+  return comment_getc_crlf<phase1_getc, phase1_ungetc> ();
+}
+
 inline void
 comment_add_byte (int c)
 {
@@ -133,11 +141,11 @@ eat_comment_line ()
       int c;
       if (direct_reading ())
         {
-          while ((c = input.getc ()) != '\n' && c != EOF)
+          while ((c = input.getc ()) != '\n' && c != '\r' && c != EOF)
             comment_add_byte (c);
           input.ungetc (c);
         }
-      c = phase1_getc ();
+      c = comment_getc ();
       if (c == '\n' || c == EOF)
         break;
       comment_add_byte (c);
@@ -166,14 +174,14 @@ read_long_comment (size_t level)
           for (;;)
             {
               c = input.getc ();
-              if (c == '\n' || c == ']' || c == '=' || c == EOF)
+              if (c == '\n' || c == '\r' || c == ']' || c == '=' || c == EOF)
                 break;
               comment_add_byte (c);
               candidate = false;
             }
           input.ungetc (c);
         }
-      c = phase1_getc ();
+      c = comment_getc ();
       if (c == EOF)
         break;
       comment_add_byte (c);

@@ -224,11 +224,12 @@ comment_line_buffer comment_buffer;
 /* Layer 1 as the shared comment reader takes it.  */
 struct comment_source
 {
-  static int getc () { return phase1_getc (); }
+  /* A CR LF pair ends a comment line as a newline does.  */
+  static int getc () { return comment_getc_crlf<phase1_getc, phase1_ungetc> (); }
   static bool direct () { return direct_reading (); }
   static int direct_getc () { return input.getc (); }
   static void direct_end (int c) { input.ungetc (c); }
-  static bool plain (int c) { return c != EOF && c != '\n'; }
+  static bool plain (int c) { return c != EOF && c != '\n' && c != '\r'; }
 };
 
 /* A "#" or "//" comment, up to the end of its line, or up to a closing
@@ -247,7 +248,7 @@ read_line_comment ()
           for (;;)
             {
               c = input.getc ();
-              if (c == '\n' || c == '>' || c == EOF)
+              if (c == '\n' || c == '\r' || c == '>' || c == EOF)
                 break;
               if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
                 continue;
@@ -256,7 +257,7 @@ read_line_comment ()
             }
           input.ungetc (c);
         }
-      c = phase1_getc ();
+      c = comment_source::getc ();
       if (c == '\n' || c == EOF)
         {
           comment_buffer.line_end (0);

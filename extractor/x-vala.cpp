@@ -102,18 +102,7 @@ comment_line_buffer comment_buffer;
 struct comment_source
 {
   /* A CR LF pair ends a comment line as a newline does.  */
-  static int getc ()
-  {
-    int c = phase1_getc ();
-    if (c == '\r')
-      {
-        int d = phase1_getc ();
-        if (d == '\n')
-          return d;
-        phase1_ungetc (d);
-      }
-    return c;
-  }
+  static int getc () { return comment_getc_crlf<phase1_getc, phase1_ungetc> (); }
   static bool direct () { return direct_reading (); }
   static int direct_getc () { return input.getc (); }
   static void direct_end (int c) { input.ungetc (c); }
