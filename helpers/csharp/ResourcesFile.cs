@@ -18,10 +18,19 @@
    value's offset in the data section) and the data section (each value
    after its type code; a version 1 file codes the types by their index in
    the type names).  Every count, length and offset is checked against the
-   file before it is used.  */
+   file before it is used.
+
+   Names and values may overlap in a damaged file, and through overlapping
+   ones a small file could stand for a catalog of any size.  So the bytes
+   of names and values read may not exceed four times the file's size (a
+   file without overlaps needs three times at most: a name is read up to
+   three times, a value once), and resources that share a name's place are
+   one resource, read once: time and memory stay in proportion to the
+   file.  */
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Globalization;
 using System.IO;
 using System.Reflection;
 using System.Text;
@@ -44,6 +53,7 @@ namespace BRENX.Voxlate {
     private const string NoSuchName = "The specified resource name \"{0}\" does not exist in the resource file.";
     private const string NoSuchType = "Corrupt .resources file.  The specified type doesn't exist.";
     private const string TypeMismatch = "Corrupt .resources file.  The specified type doesn't match the available data in the stream.";
+    private const string Overlapping = "the resources overlap: the file stands for more text than it holds";
 
     /* BinaryReader with its 7-bit length reader in reach.  */
     private sealed class Store : BinaryReader {
@@ -73,15 +83,25 @@ namespace BRENX.Voxlate {
     private int[] runStarts;
     private int[] runEnds;
     private Dictionary<string, List<int>> indexesOfName;
+
+    /* The bytes of names and values that may still be read.  */
+    private long textBudget;
     private Dictionary<int, string> userTypeNames = new Dictionary<int, string> ();
 
     private ResourcesFile (MemoryStream stream) {
       this.stream = stream;
       store = new Store (stream);
+      textBudget = 4 * stream.Length;
+    }
+
+    private void Spend (long bytes) {
+      textBudget -= bytes;
+      if (textBudget < 0)
+        throw new Exception (Overlapping);
     }
 
     private static string Format (string format, object argument) {
-      return string.Format (format, argument);
+      return string.Format (CultureInfo.InvariantCulture, format, argument);
     }
 
     /* All resources of the file in DATA (positioned at its start), name to
@@ -90,7 +110,11 @@ namespace BRENX.Voxlate {
       ResourcesFile file = new ResourcesFile (data);
       file.ReadHeader ();
       Hashtable table = new Hashtable ();
+      HashSet<int> namesRead = new HashSet<int> ();
       for (int i = 0; i < file.count; i++) {
+        /* Another resource at a name's place is the same resource again.  */
+        if (!namesRead.Add (file.namePositions[i]))
+          continue;
         int dataPosition;
         string key = file.ReadName (i, out dataPosition);
         int found = file.checkedTable ? file.FindChecked (key) : file.FindInFile (key);
@@ -119,14 +143,14 @@ namespace BRENX.Voxlate {
         if (managerVersion > 1)
           stream.Seek (managerLength, SeekOrigin.Current);
         else {
-          string readerType = store.ReadString ();
+          string readerType = ReadLengthString ();
           if (!IsPlatformReader (readerType))
             throw new NotSupportedException ("This .resources file should not be read with this reader. The resource reader type is \"" + readerType + "\".");
           SkipString ();
         }
         version = store.ReadInt32 ();
         if (version != 2 && version != 1)
-          throw new ArgumentException ("The ResourceReader class does not know how to read this version of .resources files. Expected version: 2  This file: " + version);
+          throw new ArgumentException (Format ("The ResourceReader class does not know how to read this version of .resources files. Expected version: 2  This file: {0}", version));
         count = store.ReadInt32 ();
         if (count < 0)
           throw new BadImageFormatException (HeaderCorrupted);
@@ -189,6 +213,30 @@ namespace BRENX.Voxlate {
       return string.Compare (assembly.Name, "mscorlib", StringComparison.OrdinalIgnoreCase) == 0;
     }
 
+    /* BinaryReader.ReadString, its length checked against the file first:
+       the platform's reader makes room for the length it reads before it
+       finds the end of the file.  */
+    private string ReadLengthString () {
+      long start = stream.Position;
+      int length = store.Read7Bit ();
+      if (length > stream.Length - stream.Position)
+        throw new EndOfStreamException ("Unable to read beyond the end of the stream.");
+      stream.Position = start;
+      return store.ReadString ();
+    }
+
+    /* The string value whose type code was just read.  */
+    private string ReadValueString () {
+      long start = stream.Position;
+      int length = store.Read7Bit ();
+      if (length > stream.Length - stream.Position)
+        throw new EndOfStreamException ("Unable to read beyond the end of the stream.");
+      if (length > 0)
+        Spend (length);
+      stream.Position = start;
+      return store.ReadString ();
+    }
+
     private void SkipString () {
       int length = store.Read7Bit ();
       if (length < 0)
@@ -216,6 +264,7 @@ namespace BRENX.Voxlate {
         throw new BadImageFormatException (NegativeLength);
       if (length > stream.Length - stream.Position)
         throw new EndOfStreamException (Format (NamePastEnd, i));
+      Spend (length);
       byte[] bytes = store.ReadBytes (length);
       dataPosition = store.ReadInt32 ();
       CheckDataPosition (dataPosition);
@@ -265,8 +314,11 @@ namespace BRENX.Voxlate {
       int low, high;
       if (!HashRange (key, out low, out high))
         return -1;
+      HashSet<int> compared = new HashSet<int> ();
       for (int j = low; j <= high; j++) {
         stream.Seek (nameSectionOffset + NamePosition (j), SeekOrigin.Begin);
+        if (!compared.Add (namePositions[j]))
+          continue;
         if (NameInFileEquals (key)) {
           int position = store.ReadInt32 ();
           CheckDataPosition (position);
@@ -283,6 +335,9 @@ namespace BRENX.Voxlate {
         throw new BadImageFormatException (NegativeLength);
       if (length > stream.Length - stream.Position)
         throw new BadImageFormatException (ResourceNamePastEnd);
+      if (length / 2 != key.Length)
+        return false;
+      Spend (length);
       byte[] bytes = store.ReadBytes (length);
       return RawName (bytes, 0, length) == key;
     }
@@ -338,14 +393,19 @@ namespace BRENX.Voxlate {
         runEnds[k] = k < count - 1 && hashes[k + 1] == hashes[k] ? runEnds[k + 1] : k;
 
       /* Each name and the data offset after it lie inside the file: the
-         offset was read.  */
+         offset was read.  A name's place is decoded once.  */
       byte[] bytes = stream.GetBuffer ();
+      Dictionary<int, List<int>> indexesAt = new Dictionary<int, List<int>> ();
       indexesOfName = new Dictionary<string, List<int>> (StringComparer.Ordinal);
       for (int k = 0; k < count; k++) {
-        string name = RawName (bytes, nameStarts[k], nameLengths[k]);
         List<int> indexes;
-        if (!indexesOfName.TryGetValue (name, out indexes))
-          indexesOfName[name] = indexes = new List<int> ();
+        if (!indexesAt.TryGetValue (namePositions[k], out indexes)) {
+          Spend (nameLengths[k]);
+          string name = RawName (bytes, nameStarts[k], nameLengths[k]);
+          if (!indexesOfName.TryGetValue (name, out indexes))
+            indexesOfName[name] = indexes = new List<int> ();
+          indexesAt[namePositions[k]] = indexes;
+        }
         indexes.Add (k);
       }
       checkedTable = true;
@@ -378,7 +438,7 @@ namespace BRENX.Voxlate {
         long position = stream.Position;
         try {
           stream.Position = typeNamePositions[i];
-          name = store.ReadString ();
+          name = ReadLengthString ();
         } finally {
           stream.Position = position;
         }
@@ -398,7 +458,7 @@ namespace BRENX.Voxlate {
             return null;
         } else if (typeCode != TypeCodeString)
           return null;
-        return store.ReadString ();
+        return ReadValueString ();
       } catch (EndOfStreamException e) {
         throw new BadImageFormatException (TypeMismatch, e);
       } catch (ArgumentOutOfRangeException e) {
@@ -415,7 +475,7 @@ namespace BRENX.Voxlate {
         long position = stream.Position;
         try {
           stream.Position = typeNamePositions[i];
-          types[i] = Type.GetType (store.ReadString (), true);
+          types[i] = Type.GetType (ReadLengthString (), true);
         } finally {
           stream.Position = position;
         }

@@ -15,6 +15,9 @@ order in which readers go through them.  An EDIT is one of
   value-length:I:N    the length of resource I's string value (one byte)
   rename:I:TEXT       resource I's name becomes TEXT, of the same length,
                       with the hash that goes with it
+  overlap             the data section becomes a pattern of period 4 in
+                      which resource I's value, at offset 4 * I, is a
+                      string of 65535 bytes that runs over the next ones
 Numbers are decimal or 0x hex; 32-bit fields take negative numbers too."""
 import struct
 import sys
@@ -66,17 +69,22 @@ def layout(data):
         resources.append({"hash": hashes_at + 4 * i, "position": positions_at + 4 * i,
                           "name": name_at, "text": text_at, "text_length": length,
                           "offset": offset_at, "value": value_at})
-    return count_at, resources
+    return count_at, data_section, resources
 
 
 def main():
     data = bytearray(open(sys.argv[1], "rb").read())
-    count_at, resources = layout(data)
+    count_at, data_section, resources = layout(data)
     truncate = None
     for edit in sys.argv[3:]:
         kind, _, rest = edit.partition(":")
         if kind == "truncate":
             truncate = int(rest, 0)
+        elif kind == "overlap":
+            for i, r in enumerate(resources):
+                struct.pack_into("<i", data, r["offset"], 4 * i)
+            del data[data_section:]
+            data += b"\x01\xff\xff\x03" * (len(resources) + 65535 // 4 + 2)
         elif kind == "count":
             struct.pack_into("<i", data, count_at, int(rest, 0))
         elif kind == "hashes":

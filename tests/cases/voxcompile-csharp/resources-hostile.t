@@ -114,3 +114,13 @@ $ mono tool.exe write list.resources a:string:x b:list:v && python3 "$SRCDIR/tes
 $ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; python3 "$SRCDIR/tests/cases/voxcompile-csharp/resources-edit.py" a.resources twice.resources rename:1:a && voxdecompile --csharp-resources twice.resources
 > msgid "a"
 > msgstr "yy"
+
+=== values that overlap: a small file standing for a huge catalog is refused
+# 2,000 values of 64 KiB each, every one starting 4 bytes after the one
+# before, in a file of some 120 KB: read as the platform reads them, nearly
+# half a gigabyte of text.
+skip-unless command -v mcs && command -v mono
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; for i in $(seq 2000); do printf 'msgid "k%05d"\nmsgstr "v%s"\n\n' $i $i; done > many.po && voxcompile --csharp-resources -o many.resources many.po && python3 "$SRCDIR/tests/cases/voxcompile-csharp/resources-edit.py" many.resources overlap.resources overlap && voxdecompile --csharp-resources overlap.resources
+2> voxdecompile.net: the resources overlap: the file stands for more text than it holds
+2> voxdecompile: mono subprocess failed with exit code 1
+? 1
