@@ -67,6 +67,7 @@ namespace BRENX.Voxlate {
     private int count;
     private List<int> typeNamePositions;
     private Type[] types;               /* version 1: the types resolved so far */
+    private Dictionary<int, string> userTypeNames = new Dictionary<int, string> ();
     private int[] hashes;
     private int[] namePositions;
     private long nameSectionOffset;
@@ -86,7 +87,6 @@ namespace BRENX.Voxlate {
 
     /* The bytes of names and values that may still be read.  */
     private long textBudget;
-    private Dictionary<int, string> userTypeNames = new Dictionary<int, string> ();
 
     private ResourcesFile (MemoryStream stream) {
       this.stream = stream;
@@ -115,8 +115,7 @@ namespace BRENX.Voxlate {
         /* Another resource at a name's place is the same resource again.  */
         if (!namesRead.Add (file.namePositions[i]))
           continue;
-        int dataPosition;
-        string key = file.ReadName (i, out dataPosition);
+        string key = file.ReadName (i);
         int found = file.checkedTable ? file.FindChecked (key) : file.FindInFile (key);
         if (found == -1)
           throw new ArgumentException (Format (NoSuchName, key));
@@ -256,8 +255,8 @@ namespace BRENX.Voxlate {
         throw new FormatException (Format (DataOffsetInvalid, position));
     }
 
-    /* The name of resource I, and its value's offset.  */
-    private string ReadName (int i, out int dataPosition) {
+    /* The name of resource I, its value's offset checked.  */
+    private string ReadName (int i) {
       stream.Seek (NamePosition (i) + nameSectionOffset, SeekOrigin.Begin);
       int length = store.Read7Bit ();
       if (length < 0)
@@ -266,8 +265,7 @@ namespace BRENX.Voxlate {
         throw new EndOfStreamException (Format (NamePastEnd, i));
       Spend (length);
       byte[] bytes = store.ReadBytes (length);
-      dataPosition = store.ReadInt32 ();
-      CheckDataPosition (dataPosition);
+      CheckDataPosition (store.ReadInt32 ());
       return Encoding.Unicode.GetString (bytes, 0, length);
     }
 
