@@ -14,6 +14,7 @@ void
 take_over (literal_text *lt)
 {
   mixed_string_buffer *bp = mixed_string_buffer_alloc (lexctx_string, lt->file_name, lt->line);
+  bp->lone_surrogate_hook = lt->lone_surrogate_hook;
   const uint8_t *s = reinterpret_cast<const uint8_t *> (lt->utf8.chars);
   size_t n = lt->utf8.length;
   while (n > 0)
@@ -40,6 +41,7 @@ literal_text_start (literal_text *lt, const char *file_name, size_t line)
   lt->mixed = nullptr;
   lt->file_name = file_name;
   lt->line = line;
+  lt->lone_surrogate_hook = nullptr;
 }
 
 void

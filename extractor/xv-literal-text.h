@@ -20,6 +20,9 @@ struct literal_text
   mixed_string_buffer *mixed;   /* or the buffer that took it over */
   const char *file_name;        /* for the messages of the mixed buffer */
   size_t line;
+  /* The mixed buffer's hook for lone surrogate halves; none unless the
+     scanner sets it after literal_text_start.  */
+  void (*lone_surrogate_hook) (const mixed_string_buffer *bp, unsigned int unit);
 };
 
 /* Starts an empty text at FILE_NAME:LINE (the storage of LT is reused).  */

@@ -42,6 +42,14 @@ public:
       pos_--;
   }
 
+  /* The bytes from the read position to the end of the current block
+   (none before the first read and at a block's end), for a scanner that
+   looks through a run of ordinary bytes at once; skip (N) then consumes
+   N of them, after which the last one can be put back as usual.  */
+  const unsigned char *ahead () const { return pos_; }
+  size_t ahead_length () const { return end_ - pos_; }
+  void skip (size_t n) { pos_ += n; }
+
 private:
   int refill ();
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,47 @@ TEST (LiteralText, AgreesWithTheMixedStringBuffer)
       EXPECT_EQ (length, strlen (c.expected)) << c.name;
       EXPECT_EQ (through_mixed_buffer (c.items), c.expected) << c.name;
     }
+  xvoxlate_current_source_encoding = po_charset_ascii;
+}
+
+/* The lone halves that the hook saw, with the line of each.  */
+std::vector<std::pair<unsigned int, size_t>> lone_halves;
+
+void
+record_lone_half (const mixed_string_buffer *bp, unsigned int unit)
+{
+  lone_halves.emplace_back (unit, bp->line_number);
+}
+
+TEST (LiteralText, HandsItsLoneSurrogateHookToTheMixedBuffer)
+{
+  xvoxlate_current_source_encoding = po_charset_utf8;
+  xvoxlate_current_source_iconv = (iconv_t) -1;
+  lone_halves.clear ();
+  literal_text_start (&builder, "t.cs", 1);
+  builder.lone_surrogate_hook = record_lone_half;
+  literal_text_append_ascii (&builder, reinterpret_cast<const unsigned char *> ("a"), 1);
+  /* A low half alone calls the hook at once, on the take-over.  */
+  literal_text_set_line (&builder, 2);
+  literal_text_append_unicode (&builder, 0xde00);
+  literal_text_append_unicode (&builder, 0xd83d);
+  literal_text_append_unicode (&builder, 0xde00);
+  literal_text_set_line (&builder, 3);
+  literal_text_append_unicode (&builder, 0xd83d);
+  size_t length;
+  char *text = literal_text_finish (&builder, &length);
+  EXPECT_STREQ (text, "a\xef\xbf\xbd\xf0\x9f\x98\x80\xef\xbf\xbd");
+  free (text);
+  ASSERT_EQ (lone_halves.size (), 2u);
+  EXPECT_EQ (lone_halves[0], std::make_pair (0xde00u, (size_t) 2));
+  EXPECT_EQ (lone_halves[1], std::make_pair (0xd83du, (size_t) 3));
+
+  /* A new text starts without a hook.  */
+  lone_halves.clear ();
+  literal_text_start (&builder, "t.py", 1);
+  literal_text_append_unicode (&builder, 0xde00);
+  free (literal_text_finish (&builder, &length));
+  EXPECT_TRUE (lone_halves.empty ());
   xvoxlate_current_source_encoding = po_charset_ascii;
 }
 

@@ -61,6 +61,30 @@ TEST (ByteInput, ReadsAcrossBlocksAndPutsBackTheLastByte)
   fclose (fp);
 }
 
+TEST (ByteInput, LooksAheadToTheBlockEndAndSkips)
+{
+  std::string data (70000, 'x');
+  data[65536] = 'y';
+  FILE *fp = fmemopen (data.data (), data.size (), "r");
+  ASSERT_NE (fp, nullptr);
+  byte_input input;
+  input.start (fp, "mem");
+  EXPECT_EQ (input.ahead_length (), 0u);
+  EXPECT_EQ (input.getc (), 'x');
+  /* The rest of the first block is in view, not beyond it.  */
+  ASSERT_EQ (input.ahead_length (), 65535u);
+  EXPECT_EQ (input.ahead ()[0], 'x');
+  input.skip (65535);
+  EXPECT_EQ (input.ahead_length (), 0u);
+  /* The last byte skipped can be put back.  */
+  input.ungetc ('x');
+  EXPECT_EQ (input.ahead_length (), 1u);
+  EXPECT_EQ (input.getc (), 'x');
+  EXPECT_EQ (input.getc (), 'y');
+  EXPECT_EQ (input.ahead_length (), 70000u - 65537u);
+  fclose (fp);
+}
+
 TEST (ByteInput, AReadErrorIsFatal)
 {
   char dir[] = "/tmp/byte_input.XXXXXX";
