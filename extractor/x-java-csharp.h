@@ -31,7 +31,7 @@ enum scanner_token_kind
   tok_plus,
   tok_other,
   /* A C# interpolated string: text formatted at run time, never a
-     msgid.  */
+     msgid (its holes follow as brace blocks).  */
   tok_interpolated
 };
 
