@@ -284,30 +284,15 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* Takes the bytes at the read position that KEEP accepts, up to the end
-   of the current block, straight from the input and hands them to SINK
-   (as a pointer and a count); the caller reads on through the layers.  */
+/* Runs at the read position of the input (see take_byte_run).  */
 template <typename Keep, typename Sink>
 HOT void
 direct_run (Keep keep, Sink sink)
 {
-  const unsigned char *p = input.ahead ();
-  size_t n = input.ahead_length ();
-  size_t k = 0;
-  while (k < n && keep (p[k]))
-    k++;
-  if (k > 0)
-    {
-      sink (p, k);
-      input.skip (k);
-    }
+  take_byte_run (input, keep, sink);
 }
 
-/* Drops a run.  */
-inline void
-drop_run (const unsigned char *, size_t)
-{
-}
+constexpr auto drop_run = drop_byte_run;
 
 /* A run of bytes that have none of the classes STOP and are not
    STOP_BYTE.  */
@@ -549,18 +534,6 @@ phase5_getc ()
 }
 
 /* ============================== Escapes ============================== */
-
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
 
 bool
 is_identifier_start (int c)
