@@ -278,6 +278,19 @@ $ xvoxlate --omit-header -a -o - L.cs
 > msgid "before"
 > msgstr ""
 
+=== a hole left open at the end of one file does not reach the next
+file M.cs <<EOF
+x = $"{F (
+EOF
+file N.cs <<EOF
+#if X "a directive on the first line"
+GetString ("second file");
+EOF
+$ xvoxlate --omit-header -a -o - M.cs N.cs
+> #: N.cs:2
+> msgid "second file"
+> msgstr ""
+
 === identifiers: escapes of identifier characters join them, verbatim identifiers drop the @
 file I.cs <<EOF
 Get\u0053tring ("escaped letter");
