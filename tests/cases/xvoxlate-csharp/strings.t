@@ -280,15 +280,19 @@ $ xvoxlate --omit-header -a -o - L.cs
 
 === a hole left open at the end of one file does not reach the next
 file M.cs <<EOF
-x = $"{F (
+x = $"{F
 EOF
 file N.cs <<EOF
 #if X "a directive on the first line"
-GetString ("second file");
+GetString ("one"), GetString ("two");
 EOF
-$ xvoxlate --omit-header -a -o - M.cs N.cs
+$ xvoxlate --omit-header -o - M.cs N.cs
 > #: N.cs:2
-> msgid "second file"
+> msgid "one"
+> msgstr ""
+>
+> #: N.cs:2
+> msgid "two"
 > msgstr ""
 
 === identifiers: escapes of identifier characters join them, verbatim identifiers drop the @
