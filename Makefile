@@ -37,6 +37,7 @@ bench: build
 	$(BUILD)/bench/bench_cattools
 	$(BUILD)/bench/bench_voxupdate $(CORPUS)
 	$(BUILD)/bench/bench_x_xml
+	$(BUILD)/bench/bench_x_perl
 
 install: build
 	cmake --install $(BUILD)

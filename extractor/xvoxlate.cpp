@@ -20,6 +20,7 @@
 #include "extractor/x-desktop.h"
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
+#include "extractor/x-perl.h"
 #include "extractor/x-po.h"
 #include "extractor/x-rst.h"
 #include "extractor/xv-header.h"
@@ -86,17 +87,20 @@ const char *running_language = "";
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_perl_keyword,
   x_glade_keyword,
   x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_perl_extract_all,
   x_glade_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_perl,
 };
 
 const language_entry language_table[] = {
@@ -120,7 +124,7 @@ const language_entry language_table[] = {
   { "awk", extract_unavailable, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
-  { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
+  { "perl", extract_perl, &flag_table_perl, format_perl, format_perl_brace, nullptr },
   { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
