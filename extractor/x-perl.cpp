@@ -184,19 +184,17 @@ input_refill ()
 
 /* Reads the next line, its newline included (the last line may lack
    one), into LINE; a CR LF ending becomes LF.  False at the end of the
-   input.  */
+   input, LINE unchanged.  */
 bool
 read_line (std::string &line)
 {
+  if (input_pos == input_end && !input_refill ())
+    return false;
   line.clear ();
   for (;;)
     {
       if (input_pos == input_end && !input_refill ())
-        {
-          if (line.empty ())
-            return false;
-          break;
-        }
+        break;
       const unsigned char *start = input_block + input_pos;
       size_t avail = input_end - input_pos;
       const void *nl = memchr (start, '\n', avail);
@@ -243,8 +241,8 @@ phase1_next_line ()
     return EOF;
   if (!read_line (line_buffer))
     {
+      /* The last line stays, so that its characters can be put back.  */
       end_of_file = true;
-      linesize = linepos = 0;
       return EOF;
     }
   linebuf = reinterpret_cast<const unsigned char *> (line_buffer.data ());
@@ -497,7 +495,7 @@ convert_text (std::string &s, int line)
   if (nul != std::string::npos)
     {
       scanner_report (0, N_("%s:%d: warning: string holds a NUL byte; its text is cut there"),
-                      logical_file_name, line);
+                      real_file_name, line);
       s.resize (nul);
     }
   char *converted = from_current_source_encoding (s.c_str (), lexctx_string,

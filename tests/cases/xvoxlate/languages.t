@@ -93,10 +93,10 @@ $ xvoxlate -C -L C --qt --omit-header -o - x.c
 > msgstr ""
 
 === extensions of languages not built yet select their row
-file x.PL <<EOF
+file x.lua <<EOF
 EOF
-$ xvoxlate x.PL
-2> xvoxlate: language 'perl' is not available yet
+$ xvoxlate x.lua
+2> xvoxlate: language 'Lua' is not available yet
 ? 1
 
 === x.ui is glade, x.gschema.xml is gsettings, x.desktop is Desktop
