@@ -22,7 +22,7 @@
    inside a parent that was in that state when it began, the two levels
    act alike on every further token, so the nested walk is folded into its
    parent: a block of many statements does not nest one level per
-   statement.  Every other recursive step goes under the nesting guard;
+   statement.  Every recursive step goes under the nesting guard;
    quote-like constructs, here-documents and interpolations are read
    without recursion.  */
 
@@ -905,9 +905,16 @@ double_quote_decoder::decode (const std::string &in)
                   break;
                 }
               ucs4_t value = 0;
-              for (size_t k = i + 1; k < close && hex_value ((unsigned char) in[k]) >= 0; k++)
-                value = value > 0x10FFFF ? value
-                                         : (value << 4) | (ucs4_t) hex_value ((unsigned char) in[k]);
+              /* Beyond U+10FFFF the value stops growing: it is no
+                 character anyway.  */
+              for (size_t k = i + 1; k < close; k++)
+                {
+                  int digit = hex_value ((unsigned char) in[k]);
+                  if (digit < 0)
+                    break;
+                  if (value <= 0x10FFFF)
+                    value = (value << 4) | (ucs4_t) digit;
+                }
               emit (value);
               i = close + 1;
             }
@@ -2019,7 +2026,7 @@ extract_balanced (message_list *mlp, perl_token_kind delim, bool eat_delim, bool
 
   for (;;)
     {
-      if (foldable && !after_bareword && plain ())
+      if (foldable && !after_bareword && plain () && is_neutral_iterator (next_context_iter))
         {
           *folded_comma_delim = comma_delim;
           return walk_folded;

@@ -9,7 +9,7 @@
    that is invalid in the source encoding.  While the scanner runs, exit
    is intercepted and returns to the target, which resets the nesting
    depth that the interrupted run left behind and goes on with the next
-   input; the catalog of an interrupted run is not released.  The scanner
+   input (what the interrupted frames held is lost).  The scanner
    runs on the large stack that the driver gives it, so that deeply nested
    input reaches the nesting limit before the end of the stack.  Built twice:
    with the default keywords, and with VOX_FUZZ_EXTRACT_ALL, where every
@@ -50,10 +50,6 @@ run_scanner (void *arg)
       scanner_running = true;
       job->ex.func (job->fp, "fuzz.pl", "fuzz.pl", job->ex.flag_table, mdlp);
       scanner_running = false;
-      for (size_t k = 0; k < mdlp->nitems; k++)
-        msgdomain_free (mdlp->item[k]);
-      free (mdlp->item);
-      free (mdlp);
     }
   else
     {
@@ -61,6 +57,12 @@ run_scanner (void *arg)
       while (arglist_nesting_depth () > 0)
         arglist_nesting_leave ();
     }
+  /* The fatal diagnostics come before a message is filed, so the catalog
+     is whole also after a jump.  */
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    msgdomain_free (mdlp->item[k]);
+  free (mdlp->item);
+  free (mdlp);
 }
 
 } // namespace
