@@ -1,9 +1,11 @@
 # A real Perl application: Sqitch's sources and its committed template
 # (corpus/sources/sqitch, see its README), extracted with the command that
 # its release procedure runs.  The template comes out as the project
-# committed it, apart from the header comment (edited by the project after
-# the extraction) and the creation date.  Long strings are compared
-# unwrapped: where to break them belongs to the catalog writer.
+# committed it, apart from the header comment (the project edits its
+# first two lines after the extraction, and its third names the package
+# where ours has the placeholder) and the creation date.  Long strings are
+# compared unwrapped: where to break them belongs to the catalog writer,
+# whose rules break one string of this template elsewhere.
 
 === the template of Sqitch
 file normalize.py <<EOF
