@@ -4,6 +4,7 @@
 #include "catalog/layout.h"
 #include "support/xalloc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -214,6 +215,18 @@ static const char *
 dup_or_none (const char *s)
 {
   return s ? xstrdup (s) : nullptr;
+}
+
+void
+message_sort_filepos (message *mp)
+{
+  std::stable_sort (mp->filepos_list, mp->filepos_list + mp->filepos_count,
+                    [] (const filepos &a, const filepos &b) {
+                      int c = strcmp (a.file_name, b.file_name);
+                      return c != 0 ? c < 0 : a.line_number < b.line_number;
+                    });
+  /* The duplicate index holds places in the list, which have moved.  */
+  filepos_index_forget (mp);
 }
 
 message *

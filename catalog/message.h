@@ -131,6 +131,9 @@ void message_comment_filepos (message *mp, const char *name, size_t line);
 /* Adds each of the N positions of LIST that MP does not have yet, in
    order; linear in the number of positions, however many there are.  */
 void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
+/* Puts the positions of MP in order: by file name (byte-wise), then by
+   line, equal ones keeping their order.  */
+void message_sort_filepos (message *mp);
 /* A deep copy, the line layout included.  */
 message *message_copy (const message *mp);
 

@@ -293,6 +293,18 @@ find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
         }
 }
 
+/* The blanks between a keyword and its string: one, or in the indented
+   style as many as reach the next multiple of 8 columns.  */
+size_t
+keyword_gap (const char *name)
+{
+  size_t n = strlen (name);
+  return indent_style ? (n / 8 + 1) * 8 - n : 1;
+}
+
+/* The indentation of continuation lines in the indented style.  */
+enum { INDENT_WIDTH = 8 };
+
 /* The opportunities of the string being wrapped.  */
 std::vector<char> breaks;
 
@@ -334,7 +346,8 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
     return false;
   size_t mark = buf.size ();
   size_t prefix_len = strlen (line_prefix);
-  size_t indent = indent_style ? strlen (name) + 1 : 0;
+  size_t indent = indent_style ? INDENT_WIDTH : 0;
+  size_t gap = keyword_gap (name);
   const char *s = value;
   for (size_t k = 0; k < nseg; k++)
     {
@@ -343,8 +356,9 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
         {
           buf.append (line_prefix);
           buf.append (name);
-          buf.append (" \"", 2);
-          fixed = prefix_len + strlen (name) + 1 + 2;
+          buf.append (gap, ' ');
+          buf.push_back ('"');
+          fixed = prefix_len + strlen (name) + gap + 2;
         }
       else
         {
@@ -408,10 +422,13 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
 
   bool do_wrap = wrap_strings && wrap != wrap_no;
   size_t prefix_len = strlen (line_prefix);
-  size_t head = prefix_len + strlen (name) + 1;
+  size_t gap = keyword_gap (name);
+  size_t head = prefix_len + strlen (name) + gap;
+  size_t line_mark = buf.size ();
   buf.append (line_prefix);
   buf.append (name);
-  buf.append (" \"", 2);
+  buf.append (gap, ' ');
+  buf.push_back ('"');
   size_t text_start = buf.size ();
   bool inner_newline;
   size_t total = escape_text (buf, value, value_len, charset, nullptr, &inner_newline);
@@ -439,12 +456,33 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
           return;
         }
     }
-  buf.resize (text_start);
-  buf.append ("\"\n", 2);
-
-  size_t indent = indent_style ? strlen (name) + 1 : 0;
+  /* In the plain style the string starts on the line after an empty
+     one on the keyword's line; in the indented style its first line
+     follows the keyword and the others are indented.  */
+  size_t indent = indent_style ? INDENT_WIDTH : 0;
   size_t fixed = prefix_len + indent + 2;
   size_t avail = page_width > fixed ? page_width - fixed : 0;
+  size_t first_avail = page_width > head + 2 ? page_width - (head + 2) : 0;
+  bool on_keyword_line = indent_style;
+  if (on_keyword_line)
+    buf.resize (line_mark);
+  else
+    {
+      buf.resize (text_start);
+      buf.append ("\"\n", 2);
+    }
+  auto emit = [&] (size_t from, size_t to) {
+    if (on_keyword_line)
+      {
+        buf.append (line_prefix);
+        buf.append (name);
+        buf.append (gap, ' ');
+        put_line (buf, "", 0, from, to);
+        on_keyword_line = false;
+      }
+    else
+      put_line (buf, line_prefix, indent, from, to);
+  };
 
   size_t seg_start = 0;
   while (seg_start < n)
@@ -457,9 +495,9 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       size_t seg_width = 0;
       for (size_t i = seg_start; i < seg_end; i++)
         seg_width += chars[i].width;
-      if (!do_wrap || seg_width <= avail)
+      if (!do_wrap || seg_width <= (on_keyword_line ? first_avail : avail))
         {
-          put_line (buf, line_prefix, indent, seg_start, seg_end);
+          emit (seg_start, seg_end);
           seg_start = seg_end;
           continue;
         }
@@ -470,12 +508,13 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
         {
           size_t width = 0;
           size_t last_break = 0;      /* 0: none on this line */
+          size_t line_avail = on_keyword_line ? first_avail : avail;
           size_t i = line_start;
           for (; i < len; i++)
             {
               if (i > line_start && breaks[i])
                 last_break = i;
-              if (width + chars[seg_start + i].width > avail)
+              if (width + chars[seg_start + i].width > line_avail)
                 break;
               width += chars[seg_start + i].width;
             }
@@ -491,7 +530,7 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
               while (cut < len && !(cut > line_start && breaks[cut]))
                 cut++;
             }
-          put_line (buf, line_prefix, indent, seg_start + line_start, seg_start + cut);
+          emit (seg_start + line_start, seg_start + cut);
           line_start = cut;
         }
       seg_start = seg_end;

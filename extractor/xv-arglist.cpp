@@ -238,8 +238,8 @@ arglist_parser_decidedp (const arglist_parser *ap, int argnum)
   return true;
 }
 
-void
-arglist_parser_done (arglist_parser *ap, int argnum)
+int
+arglist_parser_choose (const arglist_parser *ap, int argnum, bool *ambiguousp)
 {
   const call_alternative *best = nullptr;
   bool ambiguous = false;
@@ -317,6 +317,18 @@ arglist_parser_done (arglist_parser *ap, int argnum)
             best = alt;
           }
       }
+
+  if (ambiguousp != nullptr)
+    *ambiguousp = ambiguous;
+  return best != nullptr ? (int) (best - ap->alternative) : -1;
+}
+
+void
+arglist_parser_done (arglist_parser *ap, int argnum)
+{
+  bool ambiguous;
+  int choice = arglist_parser_choose (ap, argnum, &ambiguous);
+  const call_alternative *best = choice >= 0 ? &ap->alternative[choice] : nullptr;
 
   if (best != nullptr)
     {

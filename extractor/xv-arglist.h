@@ -75,6 +75,12 @@ void arglist_parser_remember (arglist_parser *ap, int argnum, char *string,
                               size_t line_number, shared_string_list *comment);
 /* True when no alternative can still take an argument after ARGNUM.  */
 bool arglist_parser_decidedp (const arglist_parser *ap, int argnum);
+/* The alternative that arglist_parser_done would choose if the call
+   ended after ARGNUM arguments: its index (alternative i comes from shape
+   i of the callshape_set), or -1 when the call completes none.  Sets
+   *AMBIGUOUS (unless none) when the choice is ambiguous.  Changes
+   nothing.  */
+int arglist_parser_choose (const arglist_parser *ap, int argnum, bool *ambiguous);
 /* The call ended after ARGNUM arguments: chooses an alternative, files
    its message and releases AP.  */
 void arglist_parser_done (arglist_parser *ap, int argnum);

@@ -30,7 +30,10 @@ typedef void (*extract_function) (FILE *fp, const char *real_filename,
 enum
 {
   escape_c = 1 << 0,            /* C escapes */
-  escape_unicode = 1 << 1       /* \u and \U */
+  escape_unicode = 1 << 1,      /* \u and \U */
+  /* An escape that gives the byte 0, where the text ends, is warned
+     about (Vala).  */
+  escape_warn_nul = 1 << 2
 };
 
 /* Decodes the raw text of a string literal (with the escapes that MASK

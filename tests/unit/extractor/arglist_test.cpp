@@ -170,6 +170,43 @@ TEST_F (ArglistTest, Decidedp)
   EXPECT_EQ (entries (), (std::vector<std::string> { "c" }));
 }
 
+TEST_F (ArglistTest, ChooseTellsWhatDoneWillFileAndChangesNothing)
+{
+  add_keyword_spec (&keywords, "f:1,2");
+  add_keyword_spec (&keywords, "f:2,3");
+  add_keyword_spec (&keywords, "f:1c,2");
+  struct row
+  {
+    std::vector<const char *> literals;
+    int choice;
+    bool ambiguous;
+    std::vector<std::string> filed;
+  };
+  const row rows[] = {
+    { { "a" }, -1, false, {} },                          // no shape complete
+    { { "c", "m" }, 2, true, { "c|m" } },                // b1 wins over b2
+    { { "a", "b", "c" }, 2, true, { "a|b" } },           // b1 again, b2 twice
+  };
+  for (const row &r : rows)
+    {
+      message_list_free (mlp, 0);
+      mlp = message_list_alloc (true);
+      arglist_parser *ap = arglist_parser_alloc (mlp, shapes ("f"));
+      int arg = 0;
+      for (const char *s : r.literals)
+        arglist_parser_remember (ap, ++arg, xstrdup (s), null_context, "t.c", 1, nullptr);
+      bool ambiguous = !r.ambiguous;
+      EXPECT_EQ (arglist_parser_choose (ap, arg, &ambiguous), r.choice);
+      EXPECT_EQ (ambiguous, r.ambiguous);
+      EXPECT_EQ (arglist_parser_choose (ap, arg, nullptr), r.choice);
+      EXPECT_EQ (mlp->nitems, 0u);
+      testing::internal::CaptureStderr ();
+      arglist_parser_done (ap, arg);
+      testing::internal::GetCapturedStderr ();
+      EXPECT_EQ (entries (), r.filed);
+    }
+}
+
 TEST (ArglistNesting, EnterLeaveAndTheLimit)
 {
   EXPECT_EQ (arglist_nesting_depth (), 0);

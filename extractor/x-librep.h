@@ -1,0 +1,16 @@
+/* The librep scanner (language "librep"): its entry, option hooks and
+   default flag table.  */
+#ifndef VOX_EXTRACTOR_X_LIBREP_H
+#define VOX_EXTRACTOR_X_LIBREP_H
+
+#include "extractor/xvoxlate.h"
+
+void extract_librep (FILE *fp, const char *real_filename, const char *logical_filename,
+                     flag_context_list_table_ty *flag_table, msgdomain_list *mdlp);
+
+void x_librep_extract_all ();
+/* SPEC none: drop the default keywords.  */
+void x_librep_keyword (const char *spec);
+void init_flag_table_librep ();
+
+#endif
