@@ -25,6 +25,7 @@
 #include "extractor/x-librep.h"
 #include "extractor/x-lisp.h"
 #include "extractor/x-lua.h"
+#include "extractor/x-perl.h"
 #include "extractor/x-php.h"
 #include "extractor/x-po.h"
 #include "extractor/x-python.h"
@@ -106,6 +107,7 @@ void (*const keyword_hooks[]) (const char *) = {
   x_csharp_keyword,
   x_awk_keyword,
   x_tcl_keyword,
+  x_perl_keyword,
   x_php_keyword,
   x_glade_keyword,
   x_lua_keyword,
@@ -125,6 +127,7 @@ void (*const extract_all_hooks[]) () = {
   x_csharp_extract_all,
   x_awk_extract_all,
   x_tcl_extract_all,
+  x_perl_extract_all,
   x_php_extract_all,
   x_glade_extract_all,
   x_lua_extract_all,
@@ -146,6 +149,7 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_awk,
   init_flag_table_ycp,
   init_flag_table_tcl,
+  init_flag_table_perl,
   init_flag_table_php,
   init_flag_table_lua,
   init_flag_table_javascript,
@@ -173,7 +177,7 @@ const language_entry language_table[] = {
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
-  { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
+  { "perl", extract_perl, &flag_table_perl, format_perl, format_perl_brace, nullptr },
   { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
