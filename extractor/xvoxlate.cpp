@@ -89,8 +89,6 @@ catalog_options options;
 int do_debug;
 int omit_header_flag;
 
-/* The language whose scanner runs, for extract_unavailable.  */
-const char *running_language = "";
 
 /* The option hooks of the scanners, in the order the options call them.
    A scanner that joins the build adds its hooks here.  */
@@ -429,7 +427,6 @@ build_template (void *arg)
     {
       void *saved_dirs = dir_list_save_reset ();
       extractor po_extractor = { extract_po, nullptr, nullptr, nullptr, nullptr, nullptr };
-      running_language = "PO";
       extract_from_file (state->file_name, po_extractor, mdlp);
       if (!is_ascii_msgdomain_list (mdlp))
         iconv_msgdomain_list (mdlp, "UTF-8", true, state->file_name);
@@ -437,24 +434,15 @@ build_template (void *arg)
     }
 
   extractor explicit_extractor = {};
-  const char *explicit_name = nullptr;
   if (explicit_language != nullptr)
-    {
-      explicit_extractor = language_to_extractor (explicit_language);
-      explicit_name = running_language;
-    }
+    explicit_extractor = language_to_extractor (explicit_language);
 
   for (size_t i = 0; i < state->file_list->nitems; i++)
     {
       const char *file = state->file_list->item[i];
-      extractor ex;
-      if (explicit_name != nullptr)
-        {
-          ex = explicit_extractor;
-          running_language = explicit_name;
-        }
-      else
-        ex = language_to_extractor (language_of_file (file));
+      extractor ex = explicit_language != nullptr
+                     ? explicit_extractor
+                     : language_to_extractor (language_of_file (file));
       extract_from_file (file, ex, mdlp);
     }
   string_list_free (state->file_list);
@@ -638,7 +626,6 @@ language_to_extractor (const char *name)
                 result.formatstring_parser2 = &formatstring_boost;
               }
           }
-        running_language = row.name;
         return result;
       }
   error (EXIT_FAILURE, 0, _("language '%s' unknown"), name);
@@ -714,14 +701,6 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
     fclose (fp);
   free (logical_file_name);
   free (real_file_name);
-}
-
-void
-extract_unavailable (FILE *, const char *, const char *, flag_context_list_table_ty *,
-                     msgdomain_list *)
-{
-  error (EXIT_FAILURE, 0, _("language '%s' is not available yet"), running_language);
-  abort ();
 }
 
 void
