@@ -24,11 +24,34 @@
 #include "support/xalloc.h"
 
 #include <getopt.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+/* The OpenMP runtime reads its settings when it is loaded, before main,
+   and by default a worker without work spins on its CPU for a while
+   before it sleeps: on a busy machine that takes the CPU from the workers
+   that have work, and from everything else.  When the environment gives
+   no wait policy and more than one thread would run, the program asks for
+   sleeping workers and starts itself again (the same process), so that
+   the runtime starts with that policy; where that cannot be done, it goes
+   on as it is.  */
+void
+restart_with_passive_wait (char **argv)
+{
+#if defined __linux__
+  if (getenv ("OMP_WAIT_POLICY") != nullptr || merge_usable_threads () <= 1)
+    return;
+  if (setenv ("OMP_WAIT_POLICY", "passive", 1) != 0)
+    return;
+  execv ("/proc/self/exe", argv);
+#else
+  (void) argv;
+#endif
+}
 
 merge_settings settings;
 /* The shared options; the table's --force-po row sets its flag.  */
@@ -238,6 +261,7 @@ own_option (int code, const char *arg)
 int
 main (int argc, char **argv)
 {
+  restart_with_passive_wait (argv);
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
   settings.verbosity_level = 0;
   settings.suppress_progress = false;
