@@ -25,6 +25,7 @@
 #include "extractor/x-librep.h"
 #include "extractor/x-lisp.h"
 #include "extractor/x-lua.h"
+#include "extractor/x-perl.h"
 #include "extractor/x-php.h"
 #include "extractor/x-po.h"
 #include "extractor/x-python.h"
@@ -88,8 +89,6 @@ catalog_options options;
 int do_debug;
 int omit_header_flag;
 
-/* The language whose scanner runs, for extract_unavailable.  */
-const char *running_language = "";
 
 /* The option hooks of the scanners, in the order the options call them.
    A scanner that joins the build adds its hooks here.  */
@@ -106,6 +105,7 @@ void (*const keyword_hooks[]) (const char *) = {
   x_csharp_keyword,
   x_awk_keyword,
   x_tcl_keyword,
+  x_perl_keyword,
   x_php_keyword,
   x_glade_keyword,
   x_lua_keyword,
@@ -125,6 +125,7 @@ void (*const extract_all_hooks[]) () = {
   x_csharp_extract_all,
   x_awk_extract_all,
   x_tcl_extract_all,
+  x_perl_extract_all,
   x_php_extract_all,
   x_glade_extract_all,
   x_lua_extract_all,
@@ -146,6 +147,7 @@ void (*const flag_table_initialisers[]) () = {
   init_flag_table_awk,
   init_flag_table_ycp,
   init_flag_table_tcl,
+  init_flag_table_perl,
   init_flag_table_php,
   init_flag_table_lua,
   init_flag_table_javascript,
@@ -173,7 +175,7 @@ const language_entry language_table[] = {
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
   { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
   { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
-  { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
+  { "perl", extract_perl, &flag_table_perl, format_perl, format_perl_brace, nullptr },
   { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
@@ -425,7 +427,6 @@ build_template (void *arg)
     {
       void *saved_dirs = dir_list_save_reset ();
       extractor po_extractor = { extract_po, nullptr, nullptr, nullptr, nullptr, nullptr };
-      running_language = "PO";
       extract_from_file (state->file_name, po_extractor, mdlp);
       if (!is_ascii_msgdomain_list (mdlp))
         iconv_msgdomain_list (mdlp, "UTF-8", true, state->file_name);
@@ -433,24 +434,15 @@ build_template (void *arg)
     }
 
   extractor explicit_extractor = {};
-  const char *explicit_name = nullptr;
   if (explicit_language != nullptr)
-    {
-      explicit_extractor = language_to_extractor (explicit_language);
-      explicit_name = running_language;
-    }
+    explicit_extractor = language_to_extractor (explicit_language);
 
   for (size_t i = 0; i < state->file_list->nitems; i++)
     {
       const char *file = state->file_list->item[i];
-      extractor ex;
-      if (explicit_name != nullptr)
-        {
-          ex = explicit_extractor;
-          running_language = explicit_name;
-        }
-      else
-        ex = language_to_extractor (language_of_file (file));
+      extractor ex = explicit_language != nullptr
+                     ? explicit_extractor
+                     : language_to_extractor (language_of_file (file));
       extract_from_file (file, ex, mdlp);
     }
   string_list_free (state->file_list);
@@ -634,7 +626,6 @@ language_to_extractor (const char *name)
                 result.formatstring_parser2 = &formatstring_boost;
               }
           }
-        running_language = row.name;
         return result;
       }
   error (EXIT_FAILURE, 0, _("language '%s' unknown"), name);
@@ -710,14 +701,6 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
     fclose (fp);
   free (logical_file_name);
   free (real_file_name);
-}
-
-void
-extract_unavailable (FILE *, const char *, const char *, flag_context_list_table_ty *,
-                     msgdomain_list *)
-{
-  error (EXIT_FAILURE, 0, _("language '%s' is not available yet"), running_language);
-  abort ();
 }
 
 void
