@@ -194,6 +194,12 @@ backslash_run ()
           phase1_ungetc (c);
           return '\\';
         }
+      /* Outside quotes an escaped apostrophe is a literal one, as the
+         shell reads it: it opens no quote, so that "it\'s" and the
+         'a'\''b' idiom do not swallow the script up to the next
+         apostrophe.  */
+      if (!open_singlequote && !open_doublequote)
+        return quoted (c);
       return classify_singlequote ();
     case '"':
       if (open_singlequote)

@@ -52,20 +52,23 @@ $ xvoxlate --omit-header -o - a.sh
 > msgid "$HOME and \\ and \\a"
 > msgstr ""
 
-=== outside quotes a backslash does not protect an apostrophe, which opens a quoted part
+=== outside quotes an escaped apostrophe is a literal one, as the shell reads it
 file q.sh <<EOF
 voxlate it\'s
-x'
+echo 'don'\''t'
+voxlate 'a'\''b'
 voxlate after
 EOF
 $ xvoxlate --omit-header -o - q.sh
 > #: q.sh:1
-> msgid ""
-> "its\n"
-> "x"
+> msgid "it's"
 > msgstr ""
 >
 > #: q.sh:3
+> msgid "a'b"
+> msgstr ""
+>
+> #: q.sh:4
 > msgid "after"
 > msgstr ""
 
