@@ -42,6 +42,7 @@ bench: build
 	$(BUILD)/bench/bench_x_python
 	$(BUILD)/bench/bench_x_lisp
 	$(BUILD)/bench/bench_x_sh_tcl
+	$(BUILD)/bench/bench_x_perl
 
 install: build
 	cmake --install $(BUILD)

@@ -5,6 +5,7 @@
 #include "compiler/write-mo.h"
 
 #include "catalog/format.h"
+#include "compiler/message-key.h"
 #include "intl/hash-string.h"
 #include "support/error.h"
 #include "support/hash.h"
@@ -13,10 +14,12 @@
 #include "support/xalloc.h"
 
 #include <algorithm>
+#include <deque>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -183,7 +186,7 @@ write_table (FILE *fp, message_list *mlp)
   std::vector<flat_message> flat;
   std::vector<split_message> split;
   std::vector<segment_name> segments;
-  std::vector<char *> keys;     /* the built keys, freed at the end */
+  std::deque<std::string> keys; /* the built keys; FLAT and SPLIT point into them */
   bool major_flag = false;
 
   /* Every string lies after the header, so an alignment beyond 2^32
@@ -197,15 +200,8 @@ write_table (FILE *fp, message_list *mlp)
     {
       const message *mp = mlp->item[j];
       size_t ctx_len = mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0;
-      size_t key_len = ctx_len + strlen (mp->msgid) + 1;
-      char *key = static_cast<char *> (xmalloc (key_len));
-      if (mp->msgctxt != nullptr)
-        {
-          memcpy (key, mp->msgctxt, ctx_len - 1);
-          key[ctx_len - 1] = '\004';
-        }
-      memcpy (key + ctx_len, mp->msgid, key_len - ctx_len);
-      keys.push_back (key);
+      const char *key = keys.emplace_back (message_lookup_key (mp)).c_str ();
+      size_t key_len = keys.back ().size () + 1;
 
       /* Every translation ends with a NUL, even a malformed empty one.  */
       const char *msgstr = mp->msgstr_len > 0 ? mp->msgstr : "";
@@ -303,8 +299,6 @@ write_table (FILE *fp, message_list *mlp)
      end suffices.  */
   if (offset > limit)
     {
-      for (char *key : keys)
-        free (key);
       return false;
     }
 
@@ -451,8 +445,6 @@ write_table (FILE *fp, message_list *mlp)
         put_bytes (p.static_text, p.static_len);
     }
 
-  for (char *key : keys)
-    free (key);
   return true;
 }
 
