@@ -427,9 +427,9 @@ enum token_kind
 };
 
 /* A token.  A string owns its UTF-8 text; the name of a symbol stays in
-   symbol_buffer, which holds the last symbol read: the walk uses it
-   before it reads another symbol, and the joining of strings reads at
-   most two tokens past a string.  */
+   symbol_buffer, which holds the last symbol read: the walk's token takes
+   a copy before another token is read (a symbol that the joining of
+   strings read ahead is the last token it read).  */
 struct token
 {
   token_kind kind;

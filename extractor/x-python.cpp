@@ -738,9 +738,9 @@ enum string_kind
 };
 
 /* A token.  A string of text owns its UTF-8 text; the name of a symbol
-   stays in symbol_buffer, which holds the last symbol read: the walk uses
-   it before it reads another symbol, and the joining of strings reads at
-   most one token past a string.  */
+   stays in symbol_buffer, which holds the last symbol read: the walk's
+   token takes a copy before another token is read (a symbol that the
+   joining of strings read ahead is the last token it read).  */
 struct token
 {
   token_kind kind;

@@ -135,3 +135,7 @@ $ mkdir d.py && echo old > out.po && xvoxlate -o out.po d.py; echo "status $?"; 
 2> xvoxlate: error while reading "./d.py": Is a directory
 > status 1
 > old
+
+=== a million \N{...} escapes, of known and unknown names, do not stall the scan
+$ python3 -c 'import sys; sys.stdout.write("_(\"" + "\\N{EM DASH}\\N{NO SUCH NAME}" * 500000 + "\")\n")' > names.py && xvoxlate --no-wrap --omit-header -o out.po names.py && grep -o 'NO SUCH NAME' out.po | wc -l
+> 500000
