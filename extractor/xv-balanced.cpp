@@ -67,28 +67,6 @@ awaits_argument (const arglist_parser *ap, int argnum)
   return false;
 }
 
-/* Makes the call shapes of AP that take argument ARGNUM impossible: the
-   argument is a string that can never be a msgid.  True when one took
-   it.  */
-bool
-refuse_argument (arglist_parser *ap, int argnum)
-{
-  bool refused = false;
-  for (size_t i = 0; i < ap->nalternative; i++)
-    {
-      call_alternative *alt = &ap->alternative[i];
-      /* An awaited number that no argument has: never complete.  */
-      int *const awaited_numbers[] = { &alt->argnumc, &alt->argnum1, &alt->argnum2 };
-      for (int *awaited : awaited_numbers)
-        if (*awaited == argnum)
-          {
-            *awaited = -1;
-            refused = true;
-          }
-    }
-  return refused;
-}
-
 /* Ends the call of AP after ARGC arguments.  */
 void
 finish_call (const balanced_walk *w, arglist_parser *ap, int argc)
@@ -263,7 +241,7 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
           continue;
 
         case wt_formatted:
-          if (!w->extract_all && refuse_argument (ap, arg) && w->formatted_warning != nullptr)
+          if (!w->extract_all && arglist_parser_refuse (ap, arg) && w->formatted_warning != nullptr)
             {
               int len = ap->keyword_len < INT_MAX ? (int) ap->keyword_len : INT_MAX;
               fflush (stdout);
