@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 const char *const format_language[NFORMATS] = {
@@ -32,6 +35,29 @@ possible_format_p (format_status status)
 
 static void filepos_index_forget (const message *mp);
 
+/* The file names of messages' own positions: one copy of each name,
+   shared by all the messages that name it and kept until the program
+   ends; a run reads few files, and the entries of a file all have its
+   name, so a copy per message would cost an allocation and a few dozen
+   bytes each for nothing.  Messages may be made on several threads.  */
+static const char *
+shared_file_name (const char *name)
+{
+  /* The common case, the name of the previous message, takes no lock.  */
+  thread_local const char *last;
+  if (last != nullptr && (name == last || strcmp (name, last) == 0))
+    return last;
+  static std::mutex lock;
+  /* Never torn down: messages may live until the program ends.  */
+  static auto *names = new std::unordered_set<std::string_view>;
+  std::lock_guard<std::mutex> guard (lock);
+  auto it = names->find (name);
+  if (it == names->end ())
+    it = names->insert (std::string_view (xstrdup (name))).first;
+  last = it->data ();
+  return last;
+}
+
 message *
 message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
                const char *msgstr, size_t msgstr_len, const filepos *pp)
@@ -44,7 +70,7 @@ message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
   mp->msgstr_len = msgstr_len;
   if (pp)
     {
-      mp->position.file_name = pp->file_name ? xstrdup (pp->file_name) : nullptr;
+      mp->position.file_name = pp->file_name ? shared_file_name (pp->file_name) : nullptr;
       mp->position.line_number = pp->line_number;
     }
   mp->range.min = -1;
@@ -59,7 +85,6 @@ message_free (message *mp)
   free (const_cast<char *> (mp->msgid));
   free (const_cast<char *> (mp->msgid_plural));
   free (const_cast<char *> (mp->msgstr));
-  free (const_cast<char *> (mp->position.file_name));
   string_list_free (mp->translator_comments);
   string_list_free (mp->comment_dot);
   for (size_t j = 0; j < mp->filepos_count; j++)
@@ -162,8 +187,11 @@ filepos_index_rebuild (filepos_index &index, const message *mp)
   index.count = mp->filepos_count;
 }
 
-void
-message_comment_filepos (message *mp, const char *name, size_t line)
+/* Adds (NAME, LINE) unless MP has it; OWNED, when given, is NAME as a
+   block of the caller's that the position takes over (freed when it is
+   not needed).  */
+static void
+add_filepos (message *mp, const char *name, size_t line, char *owned)
 {
   size_t n = mp->filepos_count;
   filepos_index *index = nullptr;
@@ -172,7 +200,10 @@ message_comment_filepos (message *mp, const char *name, size_t line)
       for (size_t j = 0; j < n; j++)
         if (mp->filepos_list[j].line_number == line
             && strcmp (mp->filepos_list[j].file_name, name) == 0)
-          return;
+          {
+            free (owned);
+            return;
+          }
     }
   else
     {
@@ -181,13 +212,16 @@ message_comment_filepos (message *mp, const char *name, size_t line)
           || index->slots.size () < 2 * (n + 1))
         filepos_index_rebuild (*index, mp);
       if (filepos_slot (*index, mp->filepos_list, name, line) != 0)
-        return;
+        {
+          free (owned);
+          return;
+        }
     }
   /* Grow to the next power of two, so that appending stays linear.  */
   if ((n & (n - 1)) == 0)
     mp->filepos_list = static_cast<filepos *> (
       xnrealloc (mp->filepos_list, n == 0 ? 1 : 2 * n, sizeof (filepos)));
-  mp->filepos_list[n].file_name = xstrdup (name);
+  mp->filepos_list[n].file_name = owned != nullptr ? owned : xstrdup (name);
   mp->filepos_list[n].line_number = line;
   mp->filepos_count = n + 1;
   if (index != nullptr)
@@ -203,11 +237,28 @@ message_comment_filepos (message *mp, const char *name, size_t line)
 }
 
 void
+message_comment_filepos (message *mp, const char *name, size_t line)
+{
+  add_filepos (mp, name, line, nullptr);
+}
+
+void
 message_comment_filepos_list (message *mp, const filepos *list, size_t n)
 {
-  /* message_comment_filepos indexes long lists, so this stays linear.  */
+  /* add_filepos indexes long lists, so this stays linear.  */
   for (size_t j = 0; j < n; j++)
-    message_comment_filepos (mp, list[j].file_name, list[j].line_number);
+    add_filepos (mp, list[j].file_name, list[j].line_number, nullptr);
+}
+
+void
+message_comment_filepos_list_take (message *mp, filepos *list, size_t n)
+{
+  for (size_t j = 0; j < n; j++)
+    {
+      char *name = const_cast<char *> (list[j].file_name);
+      list[j].file_name = nullptr;
+      add_filepos (mp, name, list[j].line_number, name);
+    }
 }
 
 static const char *
@@ -320,9 +371,10 @@ index_find (const message_list_index *index, const char *msgctxt, const char *ms
   return nullptr;
 }
 
-/* Indexes MP; returns false when the key is already taken.  */
-static bool
-index_insert (message_list *mlp, message *mp)
+/* Indexes MP; returns the message that has its key already (MP is then
+   not indexed), or none.  */
+static message *
+index_insert_unique (message_list *mlp, message *mp)
 {
   message_list_index *index = mlp->index;
   index_reserve (index, index->count + 1);
@@ -330,11 +382,18 @@ index_insert (message_list *mlp, message *mp)
   size_t j = h & (index->capacity - 1);
   for (; index->slots[j].mp != nullptr; j = (j + 1) & (index->capacity - 1))
     if (index->slots[j].hash == h && key_equal (index->slots[j].mp, mp->msgctxt, mp->msgid))
-      return false;
+      return index->slots[j].mp;
   index->slots[j].hash = h;
   index->slots[j].mp = mp;
   index->count++;
-  return true;
+  return nullptr;
+}
+
+/* Indexes MP; returns false when the key is already taken.  */
+static bool
+index_insert (message_list *mlp, message *mp)
+{
+  return index_insert_unique (mlp, mp) == nullptr;
 }
 
 message_list *
@@ -376,6 +435,18 @@ message_list_append (message_list *mlp, message *mp)
   /* A duplicate keeps the first definition findable.  */
   if (mlp->index)
     index_insert (mlp, mp);
+}
+
+message *
+message_list_add_unique (message_list *mlp, message *mp)
+{
+  message *first = mlp->index ? index_insert_unique (mlp, mp)
+                              : message_list_search (mlp, mp->msgctxt, mp->msgid);
+  if (first != nullptr)
+    return first;
+  grow (mlp);
+  mlp->item[mlp->nitems++] = mp;
+  return nullptr;
 }
 
 void

@@ -1,6 +1,7 @@
 /* The catalog model: messages, message lists, text domains and whole
    catalogs.  Strings of a message are owned by it (allocated with
-   xmalloc); lists own their messages unless freed with keep_messages.  */
+   xmalloc), but for the file name of its own position, which messages
+   share; lists own their messages unless freed with keep_messages.  */
 #ifndef VOX_CATALOG_MESSAGE_H
 #define VOX_CATALOG_MESSAGE_H
 
@@ -118,8 +119,9 @@ is_header (const message *mp)
   return mp->msgctxt == nullptr && mp->msgid[0] == '\0';
 }
 
-/* Keeps the given strings (which must come from xmalloc); copies the
-   position's file name.  */
+/* Keeps the given strings (which must come from xmalloc).  The
+   position's file name is not the message's own: messages share one copy
+   of each name, which lives until the program ends.  */
 message *message_alloc (const char *msgctxt, const char *msgid,
                         const char *msgid_plural, const char *msgstr,
                         size_t msgstr_len, const filepos *pp);
@@ -131,6 +133,9 @@ void message_comment_filepos (message *mp, const char *name, size_t line);
 /* Adds each of the N positions of LIST that MP does not have yet, in
    order; linear in the number of positions, however many there are.  */
 void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
+/* The same, taking over the names of LIST (xmalloc'd) instead of copying
+   them: those not kept are freed, and LIST is left without names.  */
+void message_comment_filepos_list_take (message *mp, filepos *list, size_t n);
 /* A deep copy, the line layout included.  */
 message *message_copy (const message *mp);
 
@@ -151,6 +156,10 @@ message_list *message_list_alloc (bool use_hashtable);
 /* KEEP_MESSAGES 0 frees the messages too, 1 only the list.  */
 void message_list_free (message_list *mlp, int keep_messages);
 void message_list_append (message_list *mlp, message *mp);
+/* Appends MP unless the list has a message with its context and msgid:
+   returns that one (MP is then not appended), or none.  One search of the
+   index where a search and an append would take two.  */
+message *message_list_add_unique (message_list *mlp, message *mp);
 void message_list_prepend (message_list *mlp, message *mp);
 void message_list_insert_at (message_list *mlp, size_t n, message *mp);
 void message_list_delete_nth (message_list *mlp, size_t n);
