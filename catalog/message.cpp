@@ -4,9 +4,22 @@
 #include "catalog/layout.h"
 #include "support/xalloc.h"
 
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,24 +91,237 @@ message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
   return mp;
 }
 
+/* The pool behind message_alloc_packed.  Records are cut one after the
+   other from chunks of pool_chunk_size bytes, aligned to their size so
+   that a message finds the head of its chunk from its own address.  A
+   chunk counts the messages cut from it, and one more while a thread is
+   cutting from it, and goes back to the system with the last of them;
+   the room of a freed message is not reused, as the messages of a
+   catalog are mostly freed together if at all.  A thread's chunks after
+   its first ask for large pages, which spares a large catalog a page
+   fault every 4 kB while a small one stays in small pages.  */
+namespace {
+
+const size_t pool_chunk_size = (size_t) 2 << 20;
+/* Where the records of a chunk start: behind its head, a cache line in.  */
+const size_t pool_chunk_head = 64;
+/* Strings longer than this keep the blocks they came in.  */
+const size_t pack_limit = 4096;
+
+/* Under AddressSanitizer the room of a chunk that no message holds is
+   poisoned, so that reading past a packed string or a freed message is
+   reported as for blocks of their own.  */
+#if defined(__SANITIZE_ADDRESS__)
+#define VOX_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOX_POOL_ASAN 1
+#endif
+#endif
+
+#ifdef VOX_POOL_ASAN
+void
+pool_poison (const void *p, size_t n)
+{
+  __asan_poison_memory_region (p, n);
+}
+void
+pool_unpoison (const void *p, size_t n)
+{
+  __asan_unpoison_memory_region (p, n);
+}
+#else
+void pool_poison (const void *, size_t) {}
+void pool_unpoison (const void *, size_t) {}
+#endif
+
+struct pool_chunk
+{
+  std::atomic<size_t> users;
+};
+
+pool_chunk *
+pool_chunk_new (bool large_pages)
+{
+  /* Twice the size, then the unaligned ends cut off.  */
+  char *p = static_cast<char *> (mmap (nullptr, 2 * pool_chunk_size, PROT_READ | PROT_WRITE,
+                                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  if (p == MAP_FAILED)
+    xalloc_die ();
+  uintptr_t mask = pool_chunk_size - 1;
+  char *base = reinterpret_cast<char *> ((reinterpret_cast<uintptr_t> (p) + mask) & ~mask);
+  if (base > p)
+    munmap (p, base - p);
+  if (p + 2 * pool_chunk_size > base + pool_chunk_size)
+    munmap (base + pool_chunk_size, (p + 2 * pool_chunk_size) - (base + pool_chunk_size));
+#ifdef MADV_HUGEPAGE
+  if (large_pages)
+    madvise (base, pool_chunk_size, MADV_HUGEPAGE);
+#else
+  (void) large_pages;
+#endif
+  pool_poison (base + pool_chunk_head, pool_chunk_size - pool_chunk_head);
+  return new (base) pool_chunk { 1 };
+}
+
+void
+pool_chunk_release (pool_chunk *chunk)
+{
+  if (chunk->users.fetch_sub (1, std::memory_order_acq_rel) == 1)
+    {
+      chunk->~pool_chunk ();
+      /* The addresses may serve another mapping next.  */
+      pool_unpoison (chunk, pool_chunk_size);
+      munmap (chunk, pool_chunk_size);
+    }
+}
+
+pool_chunk *
+pool_chunk_of (const void *p)
+{
+  return reinterpret_cast<pool_chunk *> (reinterpret_cast<uintptr_t> (p)
+                                         & ~(uintptr_t) (pool_chunk_size - 1));
+}
+
+/* The chunk a thread cuts from.  */
+struct pool_cursor
+{
+  pool_chunk *chunk = nullptr;
+  char *next = nullptr;
+  char *end = nullptr;
+  bool first = true;
+
+  ~pool_cursor ()
+  {
+    if (chunk != nullptr)
+      pool_chunk_release (chunk);
+  }
+
+  /* N bytes (at most a chunk's room); the next cut starts at a multiple
+     of 8.  */
+  void *cut (size_t n)
+  {
+    size_t rounded = (n + 7) & ~(size_t) 7;
+    if (chunk == nullptr || (size_t) (end - next) < rounded)
+      {
+        pool_chunk *fresh = pool_chunk_new (!first);
+        first = false;
+        if (chunk != nullptr)
+          pool_chunk_release (chunk);
+        chunk = fresh;
+        next = reinterpret_cast<char *> (fresh) + pool_chunk_head;
+        end = reinterpret_cast<char *> (fresh) + pool_chunk_size;
+      }
+    void *r = next;
+    next += rounded;
+    chunk->users.fetch_add (1, std::memory_order_relaxed);
+    pool_unpoison (r, n);
+    return r;
+  }
+};
+
+thread_local pool_cursor pool;
+
+} // namespace
+
+message *
+message_alloc_packed (char *msgctxt, char *msgid, char *msgid_plural, char *msgstr,
+                      size_t msgstr_len, const filepos *pp, char *prev_msgctxt,
+                      char *prev_msgid, char *prev_msgid_plural, unsigned pack)
+{
+  struct string_field
+  {
+    char *s;
+    size_t len;                 /* bytes to copy, or 0: not packed */
+  };
+  auto field = [] (char *s, bool wanted) {
+    size_t len = wanted && s != nullptr ? strlen (s) + 1 : 0;
+    return string_field { s, len <= pack_limit ? len : 0 };
+  };
+  bool ids = (pack & pack_ids) != 0;
+  bool previous = (pack & pack_previous) != 0;
+  string_field fields[] = {
+    field (msgctxt, ids),
+    field (msgid, ids),
+    field (msgid_plural, ids),
+    { msgstr, (pack & pack_translation) && msgstr_len <= pack_limit ? msgstr_len : 0 },
+    field (prev_msgctxt, previous),
+    field (prev_msgid, previous),
+    field (prev_msgid_plural, previous)
+  };
+  size_t size = sizeof (message);
+  for (const string_field &f : fields)
+    size += f.len;
+  char *block = static_cast<char *> (pool.cut (size));
+  message *mp = new (block) message ();
+  char *dest = block + sizeof (message);
+  const char *strings[7];
+  for (size_t i = 0; i < 7; i++)
+    {
+      strings[i] = fields[i].s;
+      if (fields[i].len > 0)
+        {
+          memcpy (dest, fields[i].s, fields[i].len);
+          free (fields[i].s);
+          strings[i] = dest;
+          dest += fields[i].len;
+        }
+    }
+  mp->msgctxt = strings[0];
+  mp->msgid = strings[1];
+  mp->msgid_plural = strings[2];
+  mp->msgstr = strings[3];
+  mp->msgstr_len = msgstr_len;
+  mp->previous_msgctxt = strings[4];
+  mp->previous_msgid = strings[5];
+  mp->previous_msgid_plural = strings[6];
+  if (pp)
+    {
+      mp->position.file_name = pp->file_name ? shared_file_name (pp->file_name) : nullptr;
+      mp->position.line_number = pp->line_number;
+    }
+  mp->range.min = -1;
+  mp->range.max = -1;
+  mp->block_size = (uint32_t) size;
+  return mp;
+}
+
+void
+message_free_string (const message *mp, const char *s)
+{
+  uintptr_t p = reinterpret_cast<uintptr_t> (s);
+  uintptr_t block = reinterpret_cast<uintptr_t> (mp);
+  if (p - block < mp->block_size)
+    return;
+  free (const_cast<char *> (s));
+}
+
 void
 message_free (message *mp)
 {
-  free (const_cast<char *> (mp->msgctxt));
-  free (const_cast<char *> (mp->msgid));
-  free (const_cast<char *> (mp->msgid_plural));
-  free (const_cast<char *> (mp->msgstr));
+  message_free_string (mp, mp->msgctxt);
+  message_free_string (mp, mp->msgid);
+  message_free_string (mp, mp->msgid_plural);
+  message_free_string (mp, mp->msgstr);
   string_list_free (mp->translator_comments);
   string_list_free (mp->comment_dot);
   for (size_t j = 0; j < mp->filepos_count; j++)
     free (const_cast<char *> (mp->filepos_list[j].file_name));
   filepos_index_forget (mp);
   free (mp->filepos_list);
-  free (const_cast<char *> (mp->previous_msgctxt));
-  free (const_cast<char *> (mp->previous_msgid));
-  free (const_cast<char *> (mp->previous_msgid_plural));
+  message_free_string (mp, mp->previous_msgctxt);
+  message_free_string (mp, mp->previous_msgid);
+  message_free_string (mp, mp->previous_msgid_plural);
   layout_free (mp->layout);
-  free (mp);
+  if (mp->block_size == 0)
+    free (mp);
+  else
+    {
+      size_t size = mp->block_size;
+      mp->~message ();
+      pool_poison (mp, size);
+      pool_chunk_release (pool_chunk_of (mp));
+    }
 }
 
 void

@@ -8,6 +8,7 @@
 #include "catalog/str-list.h"
 
 #include <cstddef>
+#include <cstdint>
 
 /* A file name and a line number.  Line numbers are 1-based; (size_t)-1
    means the line is unknown.  */
@@ -104,11 +105,14 @@ struct message
   format_status format_flags[NFORMATS];
   argument_range range;
   wrap_status wrap;
+  bool obsolete;
+  int mark;
+  /* The bytes of the block that the record begins, with the strings
+     stored in it (message_alloc_packed); 0 for a record of its own.  */
+  uint32_t block_size;
   const char *previous_msgctxt;
   const char *previous_msgid;
   const char *previous_msgid_plural;
-  bool obsolete;
-  int mark;
   message_layout *layout;       /* none: nothing to keep */
 };
 
@@ -125,6 +129,31 @@ is_header (const message *mp)
 message *message_alloc (const char *msgctxt, const char *msgid,
                         const char *msgid_plural, const char *msgstr,
                         size_t msgstr_len, const filepos *pp);
+
+/* Which strings message_alloc_packed stores in the message's own block.  */
+enum : unsigned
+{
+  pack_ids = 1,                 /* context, msgid and plural msgid */
+  pack_translation = 2,         /* msgstr */
+  pack_previous = 4             /* the previous ids */
+};
+
+/* A message as message_alloc makes it, also taking the previous ids,
+   laid out for a catalog being read: the record is cut from large
+   blocks shared with the other messages made so, and the strings that
+   PACK names are copied behind it (their own blocks freed) unless they
+   are long, so that an entry costs one block instead of one per string.
+   The other strings are kept as given.  Code that replaces a string of a
+   message frees the old one with message_free_string, which knows; the
+   ids are packed by every reader, the translation and the previous ids
+   only for a tool that says so (others free them directly).  */
+message *message_alloc_packed (char *msgctxt, char *msgid, char *msgid_plural,
+                               char *msgstr, size_t msgstr_len, const filepos *pp,
+                               char *prev_msgctxt, char *prev_msgid,
+                               char *prev_msgid_plural, unsigned pack);
+/* Frees S, a string of MP that is being replaced or dropped, unless it is
+   stored in MP's own block.  */
+void message_free_string (const message *mp, const char *s);
 void message_free (message *mp);
 void message_comment_append (message *mp, const char *comment);
 void message_comment_dot_append (message *mp, const char *comment);

@@ -53,6 +53,12 @@ public:
     void *block = mmap (nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
       xalloc_die ();
+#ifdef MADV_HUGEPAGE
+    /* A large file fills its block at once: in large pages, that costs
+       a fault per 2 MB rather than per 4 kB.  */
+    if (size >= ((size_t) 4 << 20))
+      madvise (block, size, MADV_HUGEPAGE);
+#endif
     if (keep > 0)
       memcpy (block, base_, keep);
     clear ();
@@ -95,7 +101,7 @@ private:
 };
 
 /* How far the lexer gets before it gives back what lies behind it.  */
-const size_t release_step = (size_t) 1 << 20;
+const size_t release_step = (size_t) 2 << 20;
 
 struct lexer_state
 {

@@ -266,10 +266,10 @@ default_add_message (default_catalog_reader *reader, char *msgctxt, char *msgid,
       return;
     }
 
-  message *mp = message_alloc (msgctxt, msgid, msgid_plural, msgstr, msgstr_len, msgid_pos);
-  mp->previous_msgctxt = prev_msgctxt;
-  mp->previous_msgid = prev_msgid;
-  mp->previous_msgid_plural = prev_msgid_plural;
+  unsigned pack = pack_ids | (reader->pack_translations ? pack_translation | pack_previous : 0u);
+  message *mp = message_alloc_packed (msgctxt, msgid, msgid_plural, msgstr, msgstr_len,
+                                      msgid_pos, prev_msgctxt, prev_msgid, prev_msgid_plural,
+                                      pack);
   if (reader->duplicates_allowed)
     message_list_append (mlp, mp);
   else
@@ -278,7 +278,7 @@ default_add_message (default_catalog_reader *reader, char *msgctxt, char *msgid,
       if (first != nullptr)
         {
           if (!(reader->same_translation_duplicates_allowed
-                && same_translation (first, msgstr, msgstr_len)))
+                && same_translation (first, mp->msgstr, mp->msgstr_len)))
             {
               po_xerror2 (PO_SEVERITY_ERROR,
                           nullptr, msgid_pos->file_name, msgid_pos->line_number,
