@@ -516,40 +516,56 @@ message_copy (const message *mp)
   return r;
 }
 
-/* The index: an open-addressing table of (hash, message) slots keyed by
-   the message's own context and msgid, so that indexing copies no
-   strings.  Capacity is a power of two, at most half full.  */
-struct index_slot
-{
-  size_t hash;
-  message *mp;                  /* none: empty */
-};
-
+/* The index: an open-addressing table keyed by the messages' own
+   context and msgid, so that indexing copies no strings.  Each slot has a
+   message and a 32-bit tag, a hash of its key that is never 0 (0 marks an
+   empty slot); the tags lie together, so a search reads a few of them,
+   16 to a cache line, and looks at a message only when its tag matches.
+   The low bits of the tag are the slot a key starts from, so the table
+   grows without hashing a string again.  Probing goes by growing steps
+   (1, 2, 3, ...), which visit every slot of a table whose capacity is a
+   power of two, and the table is at most 7/8 full.  */
 struct message_list_index
 {
-  index_slot *slots = nullptr;
+  uint32_t *tags = nullptr;
+  message **slots = nullptr;    /* one block with the tags */
   size_t capacity = 0;          /* 0 or a power of two */
   size_t count = 0;
   ~message_list_index () { free (slots); }
 };
 
-static size_t
-key_hash (const char *msgctxt, const char *msgid)
+/* 8 bytes of S at a time into H.  */
+static inline uint64_t
+hash_bytes (uint64_t h, const char *s, size_t n)
 {
-  /* FNV-1a over the context (with a marker for its absence) and msgid.  */
-  size_t h = (size_t) 14695981039346656037ULL;
-  auto mix = [&h] (unsigned char c) { h = (h ^ c) * (size_t) 1099511628211ULL; };
-  if (msgctxt)
+  const uint64_t k = 0x9E3779B97F4A7C15ULL;
+  for (; n >= 8; s += 8, n -= 8)
     {
-      for (const char *p = msgctxt; *p; p++)
-        mix ((unsigned char) *p);
-      mix (4);
+      uint64_t w;
+      memcpy (&w, s, 8);
+      h = (h ^ w) * k;
+      h ^= h >> 31;
     }
+  uint64_t w = n;
+  memcpy (&w, s, n);
+  h = (h ^ w ^ ((uint64_t) n << 59)) * k;
+  return h ^ (h >> 29);
+}
+
+static uint32_t
+key_tag (const char *msgctxt, const char *msgid)
+{
+  /* The context (or a mark of its absence) then the msgid, each with its
+     length, so that no two keys run into one another.  */
+  uint64_t h = 0x243F6A8885A308D3ULL;
+  if (msgctxt != nullptr)
+    h = hash_bytes (h, msgctxt, strlen (msgctxt));
   else
-    mix (1);
-  for (const char *p = msgid; *p; p++)
-    mix ((unsigned char) *p);
-  return h;
+    h = hash_bytes (h ^ 1, "", 0);
+  h = hash_bytes (h, msgid, strlen (msgid));
+  h *= 0xD6E8FEB86659FD93ULL;
+  uint32_t tag = (uint32_t) (h >> 32);
+  return tag != 0 ? tag : 1;
 }
 
 static bool
@@ -561,27 +577,50 @@ key_equal (const message *mp, const char *msgctxt, const char *msgid)
   return strcmp (msgid, mp->msgid) == 0;
 }
 
+/* The slot that holds the key (TAG, MSGCTXT, MSGID), or the empty one
+   where it belongs.  */
+static size_t
+index_probe (const message_list_index *index, uint32_t tag, const char *msgctxt,
+             const char *msgid)
+{
+  size_t mask = index->capacity - 1;
+  size_t j = tag & mask;
+  for (size_t step = 1;; j = (j + step++) & mask)
+    {
+      uint32_t t = index->tags[j];
+      if (t == 0 || (t == tag && key_equal (index->slots[j], msgctxt, msgid)))
+        return j;
+    }
+}
+
 static void
 index_reserve (message_list_index *index, size_t n)
 {
   size_t want = 16;
-  while (want < 2 * n)
+  while (want - want / 8 < n)
     want *= 2;
   if (want <= index->capacity)
     return;
-  index_slot *old = index->slots;
+  uint32_t *old_tags = index->tags;
+  message **old_slots = index->slots;
   size_t old_capacity = index->capacity;
-  index->slots = static_cast<index_slot *> (xcalloc (want, sizeof (index_slot)));
+  /* The slots first: they are the more aligned.  */
+  char *block = static_cast<char *> (xnmalloc (want, sizeof (message *) + sizeof (uint32_t)));
+  index->slots = reinterpret_cast<message **> (block);
+  index->tags = reinterpret_cast<uint32_t *> (block + want * sizeof (message *));
+  memset (index->tags, 0, want * sizeof (uint32_t));
   index->capacity = want;
+  size_t mask = want - 1;
   for (size_t i = 0; i < old_capacity; i++)
-    if (old[i].mp != nullptr)
+    if (old_tags[i] != 0)
       {
-        size_t j = old[i].hash & (want - 1);
-        while (index->slots[j].mp != nullptr)
-          j = (j + 1) & (want - 1);
-        index->slots[j] = old[i];
+        size_t j = old_tags[i] & mask;
+        for (size_t step = 1; index->tags[j] != 0; j = (j + step++) & mask)
+          ;
+        index->tags[j] = old_tags[i];
+        index->slots[j] = old_slots[i];
       }
-  free (old);
+  free (old_slots);
 }
 
 static message *
@@ -589,12 +628,8 @@ index_find (const message_list_index *index, const char *msgctxt, const char *ms
 {
   if (index->capacity == 0)
     return nullptr;
-  size_t h = key_hash (msgctxt, msgid);
-  for (size_t j = h & (index->capacity - 1); index->slots[j].mp != nullptr;
-       j = (j + 1) & (index->capacity - 1))
-    if (index->slots[j].hash == h && key_equal (index->slots[j].mp, msgctxt, msgid))
-      return index->slots[j].mp;
-  return nullptr;
+  size_t j = index_probe (index, key_tag (msgctxt, msgid), msgctxt, msgid);
+  return index->tags[j] != 0 ? index->slots[j] : nullptr;
 }
 
 /* Indexes MP; returns the message that has its key already (MP is then
@@ -604,13 +639,12 @@ index_insert_unique (message_list *mlp, message *mp)
 {
   message_list_index *index = mlp->index;
   index_reserve (index, index->count + 1);
-  size_t h = key_hash (mp->msgctxt, mp->msgid);
-  size_t j = h & (index->capacity - 1);
-  for (; index->slots[j].mp != nullptr; j = (j + 1) & (index->capacity - 1))
-    if (index->slots[j].hash == h && key_equal (index->slots[j].mp, mp->msgctxt, mp->msgid))
-      return index->slots[j].mp;
-  index->slots[j].hash = h;
-  index->slots[j].mp = mp;
+  uint32_t tag = key_tag (mp->msgctxt, mp->msgid);
+  size_t j = index_probe (index, tag, mp->msgctxt, mp->msgid);
+  if (index->tags[j] != 0)
+    return index->slots[j];
+  index->tags[j] = tag;
+  index->slots[j] = mp;
   index->count++;
   return nullptr;
 }
