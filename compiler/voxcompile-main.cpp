@@ -422,6 +422,9 @@ read_catalog_file_voxcompile (const char *filename, catalog_input_format_ty synt
   reader->domain_directives_allowed = true;
   reader->duplicates_allowed = false;
   reader->same_translation_duplicates_allowed = false;
+  /* The strings are only read from here on (or converted by the catalog
+     library): each entry can be one block.  */
+  reader->pack_translations = true;
   reader->file_name = real_filename;
   reader->target_catalog = nullptr;
   reader->current_messages = nullptr;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,16 +30,68 @@ namespace {
 const uint32_t mo_magic = 0x950412DEu;
 const uint32_t segment_end = 0xFFFFFFFFu;
 
-/* A static message.  Lengths count the final NUL.  */
+/* A static message, in 16 bytes as there is one per message: its place in
+   the list, the lengths of its key with its plural msgid and of its
+   translation as written (NULs included), and the hash of its key.  The
+   key itself (context, EOT, msgid) is never built but to be hashed and
+   written: a catalog is written with little more memory than it takes.  */
 struct flat_message
 {
-  size_t key_len;
-  const char *key;
-  size_t msgstr_len;            /* all forms with their NULs */
-  const char *msgstr;
-  const char *msgid_plural;     /* none: singular */
-  size_t msgid_plural_len;      /* 0 when none */
+  uint32_t item;
+  uint32_t key_len;
+  uint32_t msgstr_len;
+  uint32_t hash;
 };
+
+/* The translation of MP as written: every one ends with a NUL, even a
+   malformed empty one.  */
+inline const char *
+written_msgstr (const message *mp, size_t *len)
+{
+  *len = mp->msgstr_len > 0 ? mp->msgstr_len : 1;
+  return mp->msgstr_len > 0 ? mp->msgstr : "";
+}
+
+/* The key of MP (context, EOT and msgid, or the msgid alone) into OUT,
+   without its NUL.  */
+void
+build_key (const message *mp, std::string &out)
+{
+  out.clear ();
+  if (mp->msgctxt != nullptr)
+    {
+      out.append (mp->msgctxt);
+      out.push_back ('\004');
+    }
+  out.append (mp->msgid);
+}
+
+/* The order of the keys of A and B, as strcmp of the built keys would
+   give it.  The common cases (both with a context, or neither) compare
+   the strings where they are; the rest builds the keys.  */
+int
+compare_keys (const message *a, const message *b)
+{
+  if (a->msgctxt == nullptr && b->msgctxt == nullptr)
+    return strcmp (a->msgid, b->msgid);
+  if (a->msgctxt != nullptr && b->msgctxt != nullptr)
+    {
+      const unsigned char *x = reinterpret_cast<const unsigned char *> (a->msgctxt);
+      const unsigned char *y = reinterpret_cast<const unsigned char *> (b->msgctxt);
+      while (*x == *y && *x != '\0')
+        x++, y++;
+      if (*x == *y)
+        return strcmp (a->msgid, b->msgid);
+      /* The end of a context is the EOT that follows it in the key.  */
+      unsigned bx = *x != '\0' ? *x : 4u, by = *y != '\0' ? *y : 4u;
+      if (bx != by)
+        return bx < by ? -1 : 1;
+    }
+  static std::string ka, kb;
+  build_key (a, ka);
+  build_key (b, kb);
+  return ka.compare (kb);
+}
 
 /* One piece of a split string: static bytes, then a segment (or the end
    marker segment_end for the last piece).  */
@@ -69,23 +122,29 @@ struct segment_name
   const char *name;
 };
 
-/* The output's words, in the chosen byte order.  */
+/* The output's words, in the chosen byte order, written a few thousand
+   at a time.  */
 struct word_buffer
 {
-  std::vector<uint32_t> words;
+  FILE *fp;
+  uint32_t words[4096];
+  size_t n = 0;
+
+  explicit word_buffer (FILE *out) : fp (out) {}
   void put (uint64_t w)
   {
     uint32_t v = uint32_t (w);
-    words.push_back (byteswap ? __builtin_bswap32 (v) : v);
+    words[n++] = byteswap ? __builtin_bswap32 (v) : v;
+    if (n == sizeof words / sizeof words[0])
+      flush ();
+  }
+  void flush ()
+  {
+    if (n > 0)
+      fwrite (words, sizeof (uint32_t), n, fp);
+    n = 0;
   }
 };
-
-void
-write_words (FILE *fp, const word_buffer &b)
-{
-  if (!b.words.empty ())
-    fwrite (b.words.data (), sizeof (uint32_t), b.words.size (), fp);
-}
 
 inline uint64_t
 align_up (uint64_t offset)
@@ -183,45 +242,51 @@ write_table (FILE *fp, message_list *mlp)
   std::vector<flat_message> flat;
   std::vector<split_message> split;
   std::vector<segment_name> segments;
-  std::vector<char *> keys;     /* the built keys, freed at the end */
+  std::vector<char *> split_keys;       /* the keys of the split messages */
   bool major_flag = false;
 
   /* Every string lies after the header, so an alignment beyond 2^32
-     cannot be honoured (and would overflow the rounding).  */
+     cannot be honoured (and would overflow the rounding).  Offsets and
+     lengths are words, so are the counts and lengths kept here.  */
   const uint64_t limit = uint64_t (1) << 32;
-  if (alignment > limit)
+  if (alignment > limit || mlp->nitems >= limit)
     return false;
+  auto release = [&] () {
+    for (char *key : split_keys)
+      free (key);
+    return false;
+  };
 
-  /* 1-2. Keys, and the split of the system-dependent messages.  */
+  /* Keys, and the split of the system-dependent messages.  */
+  flat.reserve (mlp->nitems);
+  std::string key;
   for (size_t j = 0; j < mlp->nitems; j++)
     {
       const message *mp = mlp->item[j];
       size_t ctx_len = mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0;
       size_t key_len = ctx_len + strlen (mp->msgid) + 1;
-      char *key = static_cast<char *> (xmalloc (key_len));
-      if (mp->msgctxt != nullptr)
-        {
-          memcpy (key, mp->msgctxt, ctx_len - 1);
-          key[ctx_len - 1] = '\004';
-        }
-      memcpy (key + ctx_len, mp->msgid, key_len - ctx_len);
-      keys.push_back (key);
-
-      /* Every translation ends with a NUL, even a malformed empty one.  */
-      const char *msgstr = mp->msgstr_len > 0 ? mp->msgstr : "";
-      size_t msgstr_len = mp->msgstr_len > 0 ? mp->msgstr_len : 1;
+      size_t msgstr_len;
+      const char *msgstr = written_msgstr (mp, &msgstr_len);
       const char *plural = mp->msgid_plural;
       size_t plural_len = plural != nullptr ? strlen (plural) + 1 : 0;
 
       std::vector<interval> key_iv, translation_iv;
       if (mp->msgstr_len > 0)
         sysdep_intervals (mp, ctx_len, &key_iv, &translation_iv);
+      build_key (mp, key);
       if (key_iv.empty () && translation_iv.empty ())
-        flat.push_back ({ key_len, key, msgstr_len, msgstr, plural, plural_len });
+        {
+          if (key_len + plural_len >= limit || msgstr_len >= limit)
+            return release ();
+          flat.push_back ({ uint32_t (j), uint32_t (key_len + plural_len), uint32_t (msgstr_len),
+                           hash_string (key.c_str ()) });
+        }
       else
         {
+          char *k = static_cast<char *> (xmemdup (key.c_str (), key_len));
+          split_keys.push_back (k);
           split_message sm;
-          sm.key = split_at (key, key_len, key_iv, segments, &major_flag);
+          sm.key = split_at (k, key_len, key_iv, segments, &major_flag);
           sm.translation = split_at (msgstr, msgstr_len, translation_iv, segments, &major_flag);
           sm.msgid_plural = plural;
           sm.msgid_plural_len = plural_len;
@@ -229,12 +294,13 @@ write_table (FILE *fp, message_list *mlp)
         }
     }
 
-  /* 3. Key order: ascending unsigned bytes.  */
-  std::sort (flat.begin (), flat.end (), [] (const flat_message &a, const flat_message &b) {
-    return strcmp (a.key, b.key) < 0;
+  /* Key order: ascending unsigned bytes.  */
+  message **items = mlp->item;
+  std::sort (flat.begin (), flat.end (), [items] (const flat_message &a, const flat_message &b) {
+    return compare_keys (items[a.item], items[b.item]) < 0;
   });
 
-  /* 4. Header values and table offsets.  */
+  /* Header values and table offsets.  */
   bool minor = !split.empty ();
   uint64_t n = flat.size (), k = split.size (), m = segments.size ();
   uint64_t header_size = minor ? 48 : 28;
@@ -262,24 +328,19 @@ write_table (FILE *fp, message_list *mlp)
         offset += 12 + 8 * (sm.translation.pieces.size () - 1);
     }
 
-  uint64_t data_start = offset;
+  const uint64_t data_start = offset;
 
-  /* 5. Locators of the static strings.  */
-  std::vector<uint64_t> key_pos (n), translation_pos (n);
-  for (uint64_t i = 0; i < n; i++)
-    {
-      offset = align_up (offset);
-      key_pos[i] = offset;
-      offset += flat[i].key_len + flat[i].msgid_plural_len;
-    }
-  for (uint64_t i = 0; i < n; i++)
-    {
-      offset = align_up (offset);
-      translation_pos[i] = offset;
-      offset += flat[i].msgstr_len;
-    }
-  /* 8 (offsets only). Segment names, then the static texts of the
-     system-dependent keys and translations.  */
+  /* Where the static strings go: the keys, then the translations, each
+     string at the next multiple of the alignment.  The tables are
+     written from the same walk again, so only where each region starts
+     is kept.  */
+  for (const flat_message &f : flat)
+    offset = align_up (offset) + f.key_len;
+  const uint64_t translations_start = offset;
+  for (const flat_message &f : flat)
+    offset = align_up (offset) + f.msgstr_len;
+  /* Segment names, then the static texts of the system-dependent keys
+     and translations.  */
   std::vector<uint64_t> segment_pos (m), sysdep_key_pos (k), sysdep_translation_pos (k);
   for (uint64_t s = 0; s < m; s++)
     {
@@ -302,14 +363,10 @@ write_table (FILE *fp, message_list *mlp)
   /* Every offset and length is below the end of the file, so checking the
      end suffices.  */
   if (offset > limit)
-    {
-      for (char *key : keys)
-        free (key);
-      return false;
-    }
+    return release ();
 
-  /* 6-7. Header, key table, translation table, hash table.  */
-  word_buffer b;
+  /* Header, key table, translation table, hash table.  */
+  word_buffer b (fp);
   b.put (mo_magic);
   b.put ((major_flag ? 0x10000u : 0u) + (minor ? 1u : 0u));
   b.put (n);
@@ -325,28 +382,29 @@ write_table (FILE *fp, message_list *mlp)
       b.put (sysdep_keys_offset);
       b.put (sysdep_translations_offset);
     }
-  write_words (fp, b);
-  b.words.clear ();
-  for (uint64_t i = 0; i < n; i++)
+  offset = data_start;
+  for (const flat_message &f : flat)
     {
-      b.put (flat[i].key_len + flat[i].msgid_plural_len - 1);
-      b.put (key_pos[i]);
+      offset = align_up (offset);
+      b.put (f.key_len - 1);
+      b.put (offset);
+      offset += f.key_len;
     }
-  write_words (fp, b);
-  b.words.clear ();
-  for (uint64_t i = 0; i < n; i++)
+  offset = translations_start;
+  for (const flat_message &f : flat)
     {
-      b.put (flat[i].msgstr_len - 1);
-      b.put (translation_pos[i]);
+      offset = align_up (offset);
+      b.put (f.msgstr_len - 1);
+      b.put (offset);
+      offset += f.msgstr_len;
     }
-  write_words (fp, b);
-  b.words.clear ();
+  b.flush ();
   if (hash_size > 0)
     {
       std::vector<uint32_t> table (hash_size, 0);
       for (uint64_t i = 0; i < n; i++)
         {
-          uint32_t h = hash_string (flat[i].key);
+          uint32_t h = flat[i].hash;
           uint64_t idx = h % hash_size;
           if (table[idx] != 0)
             {
@@ -361,13 +419,13 @@ write_table (FILE *fp, message_list *mlp)
             }
           table[idx] = uint32_t (i + 1);
         }
-      for (uint32_t w : table)
-        b.put (w);
-      write_words (fp, b);
-      b.words.clear ();
+      if (byteswap)
+        for (uint32_t &w : table)
+          w = __builtin_bswap32 (w);
+      fwrite (table.data (), sizeof (uint32_t), table.size (), fp);
     }
 
-  /* 8. Segment table, system-dependent tables and records.  */
+  /* Segment table, system-dependent tables and records.  */
   if (minor)
     {
       for (uint64_t s = 0; s < m; s++)
@@ -375,23 +433,17 @@ write_table (FILE *fp, message_list *mlp)
           b.put (segments[s].length + 1);
           b.put (segment_pos[s]);
         }
-      write_words (fp, b);
-      b.words.clear ();
       uint64_t record = sysdep_translations_offset + 4 * k;
       for (uint64_t i = 0; i < k; i++)
         {
           b.put (record);
           record += 12 + 8 * (split[i].key.pieces.size () - 1);
         }
-      write_words (fp, b);
-      b.words.clear ();
       for (uint64_t i = 0; i < k; i++)
         {
           b.put (record);
           record += 12 + 8 * (split[i].translation.pieces.size () - 1);
         }
-      write_words (fp, b);
-      b.words.clear ();
       auto write_record = [&] (const split_string &s, uint64_t pos, size_t plural_len) {
         b.put (pos);
         for (size_t j = 0; j < s.pieces.size (); j++)
@@ -402,33 +454,38 @@ write_table (FILE *fp, message_list *mlp)
             b.put (len);
             b.put (s.pieces[j].segment);
           }
-        write_words (fp, b);
-        b.words.clear ();
       };
       for (uint64_t i = 0; i < k; i++)
         write_record (split[i].key, sysdep_key_pos[i], split[i].msgid_plural_len);
       for (uint64_t i = 0; i < k; i++)
         write_record (split[i].translation, sysdep_translation_pos[i], 0);
+      b.flush ();
     }
 
-  /* 9. String data, in the order the offsets were given out.  */
+  /* String data, in the order the offsets were given out.  */
   offset = data_start;
   auto put_bytes = [&] (const char *p, size_t len) {
     if (len > 0)
       fwrite (p, 1, len, fp);
     offset += len;
   };
-  for (uint64_t i = 0; i < n; i++)
+  for (const flat_message &f : flat)
     {
+      const message *mp = items[f.item];
       pad_to (fp, &offset);
-      put_bytes (flat[i].key, flat[i].key_len);
-      if (flat[i].msgid_plural != nullptr)
-        put_bytes (flat[i].msgid_plural, flat[i].msgid_plural_len);
+      /* The key with its NUL and the plural msgid with its own.  */
+      build_key (mp, key);
+      key.push_back ('\0');
+      if (mp->msgid_plural != nullptr)
+        key.append (mp->msgid_plural, f.key_len - key.size ());
+      put_bytes (key.data (), f.key_len);
     }
-  for (uint64_t i = 0; i < n; i++)
+  for (const flat_message &f : flat)
     {
+      size_t len;
+      const char *msgstr = written_msgstr (items[f.item], &len);
       pad_to (fp, &offset);
-      put_bytes (flat[i].msgstr, flat[i].msgstr_len);
+      put_bytes (msgstr, len);
     }
   for (uint64_t s = 0; s < m; s++)
     {
@@ -451,8 +508,7 @@ write_table (FILE *fp, message_list *mlp)
         put_bytes (p.static_text, p.static_len);
     }
 
-  for (char *key : keys)
-    free (key);
+  release ();
   return true;
 }
 
