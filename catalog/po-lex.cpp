@@ -464,11 +464,14 @@ po_lex (po_token *tok)
 {
   for (;;)
     {
+      const char *p = lex.p;
+      unsigned char c = *p;
+      while (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
+        c = *++p;
+      lex.p = p;
       tok->obsolete = lex.line_obsolete;
       tok->previous = lex.line_previous;
       tok->line = lex.line;
-      const char *p = lex.p;
-      unsigned char c = *p;
       if (c == '\0' && p == lex.end)
         {
           tok->kind = po_tok_eof;
@@ -488,11 +491,6 @@ po_lex (po_token *tok)
               lex.buffer.release_before (lex.p);
               lex.released = lex.p;
             }
-          continue;
-        }
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
-        {
-          lex.p = p + 1;
           continue;
         }
       gram_pos.line_number = lex.line;
@@ -546,16 +544,16 @@ po_lex (po_token *tok)
             q++;
           size_t n = q - p;
           lex.p = q;
-          auto is = [&] (const char *w) { return strlen (w) == n && memcmp (p, w, n) == 0; };
-          if (is ("msgid"))
+          auto is = [&] (const char *w, size_t len) { return n == len && memcmp (p, w, len) == 0; };
+          if (is ("msgid", 5))
             tok->kind = po_tok_msgid;
-          else if (is ("msgid_plural"))
+          else if (is ("msgid_plural", 12))
             tok->kind = po_tok_msgid_plural;
-          else if (is ("msgctxt"))
+          else if (is ("msgctxt", 7))
             tok->kind = po_tok_msgctxt;
-          else if (is ("domain"))
+          else if (is ("domain", 6))
             tok->kind = po_tok_domain;
-          else if (is ("msgstr"))
+          else if (is ("msgstr", 6))
             {
               tok->kind = po_tok_msgstr;
               /* "msgstr[N]", blanks allowed around the parts.  */

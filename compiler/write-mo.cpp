@@ -30,14 +30,15 @@ namespace {
 const uint32_t mo_magic = 0x950412DEu;
 const uint32_t segment_end = 0xFFFFFFFFu;
 
-/* A static message, in 16 bytes as there is one per message: its place in
-   the list, the lengths of its key with its plural msgid and of its
-   translation as written (NULs included), and the hash of its key.  The
-   key itself (context, EOT, msgid) is never built but to be hashed and
-   written: a catalog is written with little more memory than it takes.  */
+/* A static message: its key (context, EOT, msgid, NUL) in the block of
+   all keys, the lengths as written of its key with its plural msgid and
+   of its translation (NULs included), and the hash of its key.  The keys
+   lie side by side in one block, so that sorting them reads few cache
+   lines however large the messages around them are.  */
 struct flat_message
 {
-  uint32_t item;
+  const message *mp;
+  uint32_t key;                 /* offset in the block of keys */
   uint32_t key_len;
   uint32_t msgstr_len;
   uint32_t hash;
@@ -52,45 +53,17 @@ written_msgstr (const message *mp, size_t *len)
   return mp->msgstr_len > 0 ? mp->msgstr : "";
 }
 
-/* The key of MP (context, EOT and msgid, or the msgid alone) into OUT,
-   without its NUL.  */
+/* Appends the key of MP (context, EOT and msgid, or the msgid alone) and
+   its NUL to OUT.  */
 void
-build_key (const message *mp, std::string &out)
+append_key (const message *mp, size_t ctx_len, size_t id_len, std::vector<char> &out)
 {
-  out.clear ();
   if (mp->msgctxt != nullptr)
     {
-      out.append (mp->msgctxt);
+      out.insert (out.end (), mp->msgctxt, mp->msgctxt + ctx_len);
       out.push_back ('\004');
     }
-  out.append (mp->msgid);
-}
-
-/* The order of the keys of A and B, as strcmp of the built keys would
-   give it.  The common cases (both with a context, or neither) compare
-   the strings where they are; the rest builds the keys.  */
-int
-compare_keys (const message *a, const message *b)
-{
-  if (a->msgctxt == nullptr && b->msgctxt == nullptr)
-    return strcmp (a->msgid, b->msgid);
-  if (a->msgctxt != nullptr && b->msgctxt != nullptr)
-    {
-      const unsigned char *x = reinterpret_cast<const unsigned char *> (a->msgctxt);
-      const unsigned char *y = reinterpret_cast<const unsigned char *> (b->msgctxt);
-      while (*x == *y && *x != '\0')
-        x++, y++;
-      if (*x == *y)
-        return strcmp (a->msgid, b->msgid);
-      /* The end of a context is the EOT that follows it in the key.  */
-      unsigned bx = *x != '\0' ? *x : 4u, by = *y != '\0' ? *y : 4u;
-      if (bx != by)
-        return bx < by ? -1 : 1;
-    }
-  static std::string ka, kb;
-  build_key (a, ka);
-  build_key (b, kb);
-  return ka.compare (kb);
+  out.insert (out.end (), mp->msgid, mp->msgid + id_len + 1);
 }
 
 /* One piece of a split string: static bytes, then a segment (or the end
@@ -259,12 +232,24 @@ write_table (FILE *fp, message_list *mlp)
 
   /* Keys, and the split of the system-dependent messages.  */
   flat.reserve (mlp->nitems);
-  std::string key;
+  std::vector<char> keys;
+  {
+    /* The block of keys at its size at once: growing it would hold two
+       copies for a moment.  */
+    size_t total = 0;
+    for (size_t j = 0; j < mlp->nitems; j++)
+      {
+        const message *mp = mlp->item[j];
+        total += (mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0) + strlen (mp->msgid) + 1;
+      }
+    keys.reserve (total);
+  }
   for (size_t j = 0; j < mlp->nitems; j++)
     {
       const message *mp = mlp->item[j];
       size_t ctx_len = mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0;
-      size_t key_len = ctx_len + strlen (mp->msgid) + 1;
+      size_t id_len = strlen (mp->msgid);
+      size_t key_len = ctx_len + id_len + 1;
       size_t msgstr_len;
       const char *msgstr = written_msgstr (mp, &msgstr_len);
       const char *plural = mp->msgid_plural;
@@ -273,20 +258,24 @@ write_table (FILE *fp, message_list *mlp)
       std::vector<interval> key_iv, translation_iv;
       if (mp->msgstr_len > 0)
         sysdep_intervals (mp, ctx_len, &key_iv, &translation_iv);
-      build_key (mp, key);
       if (key_iv.empty () && translation_iv.empty ())
         {
-          if (key_len + plural_len >= limit || msgstr_len >= limit)
+          if (key_len + plural_len >= limit || msgstr_len >= limit
+              || keys.size () + key_len >= limit)
             return release ();
-          flat.push_back ({ uint32_t (j), uint32_t (key_len + plural_len), uint32_t (msgstr_len),
-                           hash_string (key.c_str ()) });
+          uint32_t at = uint32_t (keys.size ());
+          append_key (mp, ctx_len > 0 ? ctx_len - 1 : 0, id_len, keys);
+          flat.push_back ({ mp, at, uint32_t (key_len + plural_len), uint32_t (msgstr_len),
+                           hash_string (keys.data () + at) });
         }
       else
         {
-          char *k = static_cast<char *> (xmemdup (key.c_str (), key_len));
-          split_keys.push_back (k);
+          std::vector<char> k;
+          append_key (mp, ctx_len > 0 ? ctx_len - 1 : 0, id_len, k);
+          char *key = static_cast<char *> (xmemdup (k.data (), key_len));
+          split_keys.push_back (key);
           split_message sm;
-          sm.key = split_at (k, key_len, key_iv, segments, &major_flag);
+          sm.key = split_at (key, key_len, key_iv, segments, &major_flag);
           sm.translation = split_at (msgstr, msgstr_len, translation_iv, segments, &major_flag);
           sm.msgid_plural = plural;
           sm.msgid_plural_len = plural_len;
@@ -294,11 +283,14 @@ write_table (FILE *fp, message_list *mlp)
         }
     }
 
-  /* Key order: ascending unsigned bytes.  */
-  message **items = mlp->item;
-  std::sort (flat.begin (), flat.end (), [items] (const flat_message &a, const flat_message &b) {
-    return compare_keys (items[a.item], items[b.item]) < 0;
-  });
+  /* Key order: ascending unsigned bytes.  Catalogs are often kept
+     sorted, and then one look at each pair does.  */
+  const char *key_block = keys.data ();
+  auto before = [key_block] (const flat_message &a, const flat_message &b) {
+    return strcmp (key_block + a.key, key_block + b.key) < 0;
+  };
+  if (!std::is_sorted (flat.begin (), flat.end (), before))
+    std::sort (flat.begin (), flat.end (), before);
 
   /* Header values and table offsets.  */
   bool minor = !split.empty ();
@@ -464,6 +456,7 @@ write_table (FILE *fp, message_list *mlp)
 
   /* String data, in the order the offsets were given out.  */
   offset = data_start;
+  std::string plural_key;
   auto put_bytes = [&] (const char *p, size_t len) {
     if (len > 0)
       fwrite (p, 1, len, fp);
@@ -471,19 +464,24 @@ write_table (FILE *fp, message_list *mlp)
   };
   for (const flat_message &f : flat)
     {
-      const message *mp = items[f.item];
+      const char *key = key_block + f.key;
       pad_to (fp, &offset);
-      /* The key with its NUL and the plural msgid with its own.  */
-      build_key (mp, key);
-      key.push_back ('\0');
-      if (mp->msgid_plural != nullptr)
-        key.append (mp->msgid_plural, f.key_len - key.size ());
-      put_bytes (key.data (), f.key_len);
+      /* The key with its NUL and the plural msgid with its own, written
+         at once.  */
+      if (f.mp->msgid_plural == nullptr)
+        put_bytes (key, f.key_len);
+      else
+        {
+          size_t len = strlen (key) + 1;
+          plural_key.assign (key, len);
+          plural_key.append (f.mp->msgid_plural, f.key_len - len);
+          put_bytes (plural_key.data (), f.key_len);
+        }
     }
   for (const flat_message &f : flat)
     {
       size_t len;
-      const char *msgstr = written_msgstr (items[f.item], &len);
+      const char *msgstr = written_msgstr (f.mp, &len);
       pad_to (fp, &offset);
       put_bytes (msgstr, len);
     }
