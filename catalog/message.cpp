@@ -756,6 +756,13 @@ message_list_remove_if_not (message_list *mlp, message_predicate *predicate)
     message_list_msgids_changed (mlp);
 }
 
+void
+message_list_drop_index (message_list *mlp)
+{
+  delete mlp->index;
+  mlp->index = nullptr;
+}
+
 bool
 message_list_msgids_changed (message_list *mlp)
 {

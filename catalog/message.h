@@ -195,6 +195,9 @@ void message_list_delete_nth (message_list *mlp, size_t n);
 /* Keeps, in order, the messages for which PREDICATE holds; the others are
    removed from the list (not freed).  */
 void message_list_remove_if_not (message_list *mlp, message_predicate *predicate);
+/* Frees the search index of a list that is only walked from now on (the
+   input of a writer); a search then goes through the list.  */
+void message_list_drop_index (message_list *mlp);
 /* Rebuilds the index after msgids or contexts were changed in place;
    returns true when that made two messages collide.  */
 bool message_list_msgids_changed (message_list *mlp);

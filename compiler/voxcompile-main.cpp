@@ -475,6 +475,9 @@ write_domain (domain_entry *d, const char *canon_encoding)
   if (desktop_mode)
     return msgdomain_write_desktop (d->messages, canon_encoding, desktop_locale_name,
                                     desktop_template_name, &desktop_keywords, d->file_name);
+  /* The binary catalog writer only walks the list: its index can go
+     before the writer needs room of its own.  */
+  message_list_drop_index (d->messages);
   return msgdomain_write_mo (d->messages, d->domain_name, d->file_name);
 }
 

@@ -30,18 +30,22 @@ namespace {
 const uint32_t mo_magic = 0x950412DEu;
 const uint32_t segment_end = 0xFFFFFFFFu;
 
-/* A static message: its key (context, EOT, msgid, NUL) in the block of
-   all keys, the lengths as written of its key with its plural msgid and
-   of its translation (NULs included), and the hash of its key.  The keys
-   lie side by side in one block, so that sorting them reads few cache
-   lines however large the messages around them are.  */
+/* A static message, in 16 bytes as there is one per message: its place
+   in the list and the lengths as written of its key with its plural
+   msgid and of its translation (NULs included).  Keys (context, EOT,
+   msgid) are built one at a time to be hashed and written; only a list
+   that is not in key order already has them built side by side, for the
+   sort, which then reads few cache lines however large the messages
+   around them are.  A catalog is thus written with little more memory
+   than it takes.  */
 struct flat_message
 {
-  const message *mp;
-  uint32_t key;                 /* offset in the block of keys */
+  uint32_t item;
+  /* While sorting, the offset of the key in the block of keys; then the
+     hash of the key.  */
+  uint32_t key;
   uint32_t key_len;
   uint32_t msgstr_len;
-  uint32_t hash;
 };
 
 /* The translation of MP as written: every one ends with a NUL, even a
@@ -53,17 +57,99 @@ written_msgstr (const message *mp, size_t *len)
   return mp->msgstr_len > 0 ? mp->msgstr : "";
 }
 
-/* Appends the key of MP (context, EOT and msgid, or the msgid alone) and
-   its NUL to OUT.  */
+/* The key of MP (context, EOT and msgid, or the msgid alone) with its
+   NUL into OUT, followed by the plural msgid with its own NUL when
+   WITH_PLURAL.  */
 void
-append_key (const message *mp, size_t ctx_len, size_t id_len, std::vector<char> &out)
+build_key (const message *mp, std::string &out, bool with_plural)
 {
+  out.clear ();
   if (mp->msgctxt != nullptr)
     {
-      out.insert (out.end (), mp->msgctxt, mp->msgctxt + ctx_len);
+      out.append (mp->msgctxt);
       out.push_back ('\004');
     }
-  out.insert (out.end (), mp->msgid, mp->msgid + id_len + 1);
+  out.append (mp->msgid);
+  out.push_back ('\0');
+  if (with_plural && mp->msgid_plural != nullptr)
+    {
+      out.append (mp->msgid_plural);
+      out.push_back ('\0');
+    }
+}
+
+/* The order of the keys of A and B, as strcmp of the built keys would
+   give it, compared where the strings are: in a key the end of the
+   context is an EOT, which decides when one context begins the other.
+   The rarer cases build the keys.  */
+int
+compare_keys (const message *a, const message *b)
+{
+  if (a->msgctxt == nullptr && b->msgctxt == nullptr)
+    return strcmp (a->msgid, b->msgid);
+  if (a->msgctxt != nullptr && b->msgctxt != nullptr)
+    {
+      const unsigned char *x = reinterpret_cast<const unsigned char *> (a->msgctxt);
+      const unsigned char *y = reinterpret_cast<const unsigned char *> (b->msgctxt);
+      while (*x == *y && *x != '\0')
+        x++, y++;
+      if (*x == *y)
+        return strcmp (a->msgid, b->msgid);
+      unsigned bx = *x != '\0' ? *x : 4u, by = *y != '\0' ? *y : 4u;
+      if (bx != by)
+        return bx < by ? -1 : 1;
+    }
+  static std::string ka, kb;
+  build_key (a, ka, false);
+  build_key (b, kb, false);
+  return strcmp (ka.c_str (), kb.c_str ());
+}
+
+/* Asks for the message of FLAT's entry I to be brought into the cache:
+   the walks in key order go through the messages in no order of their
+   own, and waiting for each in turn would cost more than the walk.  The
+   record and what follows it, where a packed message has its strings.  */
+inline void
+prefetch_message (const std::vector<flat_message> &flat, size_t i, message *const *messages)
+{
+  const size_t ahead = 12;
+  if (i + ahead < flat.size ())
+    {
+      const char *p = reinterpret_cast<const char *> (messages[flat[i + ahead].item]);
+      __builtin_prefetch (p);
+      __builtin_prefetch (p + 128);
+      __builtin_prefetch (p + 192);
+    }
+}
+
+/* Sorts FLAT by key (MESSAGES being the list's), with the keys built into
+   one block for the time of the sort, and hashes the keys.  */
+void
+sort_by_key (std::vector<flat_message> &flat, message *const *messages)
+{
+  size_t total = 0;
+  for (const flat_message &f : flat)
+    {
+      const message *mp = messages[f.item];
+      total += (mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0) + strlen (mp->msgid) + 1;
+    }
+  /* At its size at once: growing the block would hold two copies of it
+     for a moment.  */
+  std::vector<char> block;
+  block.reserve (total);
+  std::string key;
+  for (flat_message &f : flat)
+    {
+      build_key (messages[f.item], key, false);
+      f.key = uint32_t (block.size ());
+      block.insert (block.end (), key.begin (), key.end ());
+    }
+  const char *keys = block.data ();
+  std::sort (flat.begin (), flat.end (), [keys] (const flat_message &a, const flat_message &b) {
+    return strcmp (keys + a.key, keys + b.key) < 0;
+  });
+  for (flat_message &f : flat)
+    f.key = hash_string (keys + f.key);
 }
 
 /* One piece of a split string: static bytes, then a segment (or the end
@@ -232,24 +318,13 @@ write_table (FILE *fp, message_list *mlp)
 
   /* Keys, and the split of the system-dependent messages.  */
   flat.reserve (mlp->nitems);
-  std::vector<char> keys;
-  {
-    /* The block of keys at its size at once: growing it would hold two
-       copies for a moment.  */
-    size_t total = 0;
-    for (size_t j = 0; j < mlp->nitems; j++)
-      {
-        const message *mp = mlp->item[j];
-        total += (mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0) + strlen (mp->msgid) + 1;
-      }
-    keys.reserve (total);
-  }
+  std::string key;
+  uint64_t key_total = 0;
   for (size_t j = 0; j < mlp->nitems; j++)
     {
       const message *mp = mlp->item[j];
       size_t ctx_len = mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0;
-      size_t id_len = strlen (mp->msgid);
-      size_t key_len = ctx_len + id_len + 1;
+      size_t key_len = ctx_len + strlen (mp->msgid) + 1;
       size_t msgstr_len;
       const char *msgstr = written_msgstr (mp, &msgstr_len);
       const char *plural = mp->msgid_plural;
@@ -260,22 +335,19 @@ write_table (FILE *fp, message_list *mlp)
         sysdep_intervals (mp, ctx_len, &key_iv, &translation_iv);
       if (key_iv.empty () && translation_iv.empty ())
         {
-          if (key_len + plural_len >= limit || msgstr_len >= limit
-              || keys.size () + key_len >= limit)
+          key_total += key_len;
+          if (key_len + plural_len >= limit || msgstr_len >= limit || key_total >= limit)
             return release ();
-          uint32_t at = uint32_t (keys.size ());
-          append_key (mp, ctx_len > 0 ? ctx_len - 1 : 0, id_len, keys);
-          flat.push_back ({ mp, at, uint32_t (key_len + plural_len), uint32_t (msgstr_len),
-                           hash_string (keys.data () + at) });
+          flat.push_back ({ uint32_t (j), 0, uint32_t (key_len + plural_len),
+                            uint32_t (msgstr_len) });
         }
       else
         {
-          std::vector<char> k;
-          append_key (mp, ctx_len > 0 ? ctx_len - 1 : 0, id_len, k);
-          char *key = static_cast<char *> (xmemdup (k.data (), key_len));
-          split_keys.push_back (key);
+          build_key (mp, key, false);
+          char *k = static_cast<char *> (xmemdup (key.data (), key_len));
+          split_keys.push_back (k);
           split_message sm;
-          sm.key = split_at (key, key_len, key_iv, segments, &major_flag);
+          sm.key = split_at (k, key_len, key_iv, segments, &major_flag);
           sm.translation = split_at (msgstr, msgstr_len, translation_iv, segments, &major_flag);
           sm.msgid_plural = plural;
           sm.msgid_plural_len = plural_len;
@@ -285,12 +357,18 @@ write_table (FILE *fp, message_list *mlp)
 
   /* Key order: ascending unsigned bytes.  Catalogs are often kept
      sorted, and then one look at each pair does.  */
-  const char *key_block = keys.data ();
-  auto before = [key_block] (const flat_message &a, const flat_message &b) {
-    return strcmp (key_block + a.key, key_block + b.key) < 0;
-  };
-  if (!std::is_sorted (flat.begin (), flat.end (), before))
-    std::sort (flat.begin (), flat.end (), before);
+  message *const *items = mlp->item;
+  if (std::is_sorted (flat.begin (), flat.end (),
+                      [items] (const flat_message &a, const flat_message &b) {
+                        return compare_keys (items[a.item], items[b.item]) < 0;
+                      }))
+    for (flat_message &f : flat)
+      {
+        build_key (items[f.item], key, false);
+        f.key = hash_string (key.c_str ());
+      }
+  else
+    sort_by_key (flat, items);
 
   /* Header values and table offsets.  */
   bool minor = !split.empty ();
@@ -396,7 +474,7 @@ write_table (FILE *fp, message_list *mlp)
       std::vector<uint32_t> table (hash_size, 0);
       for (uint64_t i = 0; i < n; i++)
         {
-          uint32_t h = flat[i].hash;
+          uint32_t h = flat[i].key;
           uint64_t idx = h % hash_size;
           if (table[idx] != 0)
             {
@@ -456,32 +534,25 @@ write_table (FILE *fp, message_list *mlp)
 
   /* String data, in the order the offsets were given out.  */
   offset = data_start;
-  std::string plural_key;
   auto put_bytes = [&] (const char *p, size_t len) {
     if (len > 0)
       fwrite (p, 1, len, fp);
     offset += len;
   };
-  for (const flat_message &f : flat)
+  for (size_t i = 0; i < flat.size (); i++)
     {
-      const char *key = key_block + f.key;
-      pad_to (fp, &offset);
       /* The key with its NUL and the plural msgid with its own, written
          at once.  */
-      if (f.mp->msgid_plural == nullptr)
-        put_bytes (key, f.key_len);
-      else
-        {
-          size_t len = strlen (key) + 1;
-          plural_key.assign (key, len);
-          plural_key.append (f.mp->msgid_plural, f.key_len - len);
-          put_bytes (plural_key.data (), f.key_len);
-        }
+      prefetch_message (flat, i, items);
+      build_key (items[flat[i].item], key, true);
+      pad_to (fp, &offset);
+      put_bytes (key.data (), flat[i].key_len);
     }
-  for (const flat_message &f : flat)
+  for (size_t i = 0; i < flat.size (); i++)
     {
       size_t len;
-      const char *msgstr = written_msgstr (f.mp, &len);
+      prefetch_message (flat, i, items);
+      const char *msgstr = written_msgstr (items[flat[i].item], &len);
       pad_to (fp, &offset);
       put_bytes (msgstr, len);
     }

@@ -256,3 +256,21 @@ TEST (ModelIndex, LargeListsFindEveryKeyAndNoOther)
   message_free (dup_key);
   message_list_free (mlp, 0);
 }
+
+TEST (ModelIndex, ADroppedIndexLeavesSearchesToTheList)
+{
+  message_list *mlp = message_list_alloc (true);
+  message_list_append (mlp, make_message ("c", "a", "1"));
+  message_list_append (mlp, make_message (nullptr, "a", "2"));
+  message_list_drop_index (mlp);
+  message_list_append (mlp, make_message (nullptr, "b", "3"));
+  message *again = make_message (nullptr, "a", "4");
+  EXPECT_EQ (message_list_add_unique (mlp, again), mlp->item[1]);
+  message_free (again);
+  EXPECT_EQ (translation_of (message_list_search (mlp, "c", "a")), "1");
+  EXPECT_EQ (translation_of (message_list_search (mlp, nullptr, "a")), "2");
+  EXPECT_EQ (translation_of (message_list_search (mlp, nullptr, "b")), "3");
+  EXPECT_EQ (message_list_search (mlp, "c", "b"), nullptr);
+  EXPECT_FALSE (message_list_msgids_changed (mlp));
+  message_list_free (mlp, 0);
+}

@@ -371,14 +371,28 @@ TEST_F (WriteMo, KeysInByteOrderWhateverTheListOrder)
     { "a", "", nullptr, "11", false },
     { "", "a", nullptr, "12", false },
   };
+  auto key_of = [] (const msg &m) {
+    return m.msgctxt ? std::string (m.msgctxt) + "\004" + m.msgid : std::string (m.msgid);
+  };
   std::string first;
-  for (int order = 0; order < 3; order++)
+  for (int order = 0; order < 5; order++)
     {
+      /* As given, reversed, rotated, in key order (which the writer sees
+         and keeps) and in (context, msgid) order, which differs.  */
       std::vector<msg> list = unique;
       if (order == 1)
         std::reverse (list.begin (), list.end ());
       else if (order == 2)
         std::rotate (list.begin (), list.begin () + 5, list.end ());
+      else if (order == 3)
+        std::sort (list.begin (), list.end (), [&] (const msg &a, const msg &b) {
+          return strcmp (key_of (a).c_str (), key_of (b).c_str ()) < 0;
+        });
+      else if (order == 4)
+        std::sort (list.begin (), list.end (), [] (const msg &a, const msg &b) {
+          int c = strcmp (a.msgctxt ? a.msgctxt : "", b.msgctxt ? b.msgctxt : "");
+          return c != 0 ? c < 0 : strcmp (a.msgid, b.msgid) < 0;
+        });
       message_list *mlp = message_list_alloc (false);
       filepos pos = { "test.po", 1 };
       for (const msg &m : list)
@@ -405,7 +419,7 @@ TEST_F (WriteMo, KeysInByteOrderWhateverTheListOrder)
   for (uint32_t i = 0; i < n; i++)
     got.push_back (first.c_str () + word (keys + 8 * i + 4));
   for (const msg &m : unique)
-    want.push_back (m.msgctxt ? std::string (m.msgctxt) + "\004" + m.msgid : std::string (m.msgid));
+    want.push_back (key_of (m));
   std::sort (want.begin (), want.end (), [] (const std::string &a, const std::string &b) {
     return strcmp (a.c_str (), b.c_str ()) < 0;
   });
