@@ -41,8 +41,8 @@ const uint32_t segment_end = 0xFFFFFFFFu;
 struct flat_message
 {
   uint32_t item;
-  /* While sorting, the offset of the key in the block of keys; then the
-     hash of the key.  */
+  /* The offset of the key in the block of keys when there is one, else
+     the hash of the key.  */
   uint32_t key;
   uint32_t key_len;
   uint32_t msgstr_len;
@@ -122,10 +122,10 @@ prefetch_message (const std::vector<flat_message> &flat, size_t i, message *cons
     }
 }
 
-/* Sorts FLAT by key (MESSAGES being the list's), with the keys built into
-   one block for the time of the sort, and hashes the keys.  */
+/* Sorts FLAT by key (MESSAGES being the list's), the keys built side by
+   side into BLOCK, where they stay until they are written.  */
 void
-sort_by_key (std::vector<flat_message> &flat, message *const *messages)
+sort_by_key (std::vector<flat_message> &flat, message *const *messages, std::vector<char> &block)
 {
   size_t total = 0;
   for (const flat_message &f : flat)
@@ -135,7 +135,6 @@ sort_by_key (std::vector<flat_message> &flat, message *const *messages)
     }
   /* At its size at once: growing the block would hold two copies of it
      for a moment.  */
-  std::vector<char> block;
   block.reserve (total);
   std::string key;
   for (flat_message &f : flat)
@@ -148,8 +147,6 @@ sort_by_key (std::vector<flat_message> &flat, message *const *messages)
   std::sort (flat.begin (), flat.end (), [keys] (const flat_message &a, const flat_message &b) {
     return strcmp (keys + a.key, keys + b.key) < 0;
   });
-  for (flat_message &f : flat)
-    f.key = hash_string (keys + f.key);
 }
 
 /* One piece of a split string: static bytes, then a segment (or the end
@@ -358,6 +355,7 @@ write_table (FILE *fp, message_list *mlp)
   /* Key order: ascending unsigned bytes.  Catalogs are often kept
      sorted, and then one look at each pair does.  */
   message *const *items = mlp->item;
+  std::vector<char> key_block;
   if (std::is_sorted (flat.begin (), flat.end (),
                       [items] (const flat_message &a, const flat_message &b) {
                         return compare_keys (items[a.item], items[b.item]) < 0;
@@ -368,7 +366,8 @@ write_table (FILE *fp, message_list *mlp)
         f.key = hash_string (key.c_str ());
       }
   else
-    sort_by_key (flat, items);
+    sort_by_key (flat, items, key_block);
+  const char *keys = key_block.empty () ? nullptr : key_block.data ();
 
   /* Header values and table offsets.  */
   bool minor = !split.empty ();
@@ -474,7 +473,7 @@ write_table (FILE *fp, message_list *mlp)
       std::vector<uint32_t> table (hash_size, 0);
       for (uint64_t i = 0; i < n; i++)
         {
-          uint32_t h = flat[i].key;
+          uint32_t h = keys != nullptr ? hash_string (keys + flat[i].key) : flat[i].key;
           uint64_t idx = h % hash_size;
           if (table[idx] != 0)
             {
@@ -543,11 +542,28 @@ write_table (FILE *fp, message_list *mlp)
     {
       /* The key with its NUL and the plural msgid with its own, written
          at once.  */
-      prefetch_message (flat, i, items);
-      build_key (items[flat[i].item], key, true);
+      const char *bytes = nullptr;
+      if (keys != nullptr)
+        {
+          bytes = keys + flat[i].key;
+          size_t len = strlen (bytes) + 1;
+          if (len < flat[i].key_len)
+            {
+              key.assign (bytes, len);
+              key.append (items[flat[i].item]->msgid_plural, flat[i].key_len - len);
+              bytes = key.data ();
+            }
+        }
+      else
+        {
+          prefetch_message (flat, i, items);
+          build_key (items[flat[i].item], key, true);
+          bytes = key.data ();
+        }
       pad_to (fp, &offset);
-      put_bytes (key.data (), flat[i].key_len);
+      put_bytes (bytes, flat[i].key_len);
     }
+  std::vector<char> ().swap (key_block);
   for (size_t i = 0; i < flat.size (); i++)
     {
       size_t len;
