@@ -189,7 +189,7 @@ TEST (ModelPool, PackedTextsAreConverted)
   message_list_append (mlp, message_alloc_packed (nullptr, dup (""), nullptr, dup (head),
                                                   head.size () + 1, &pos, nullptr, nullptr,
                                                   nullptr, all));
-  message *mp = message_alloc_packed (dup ("K\xe9"), dup ("caf\xe9"), nullptr, dup ("th\xe9"), 5,
+  message *mp = message_alloc_packed (dup ("K\xe9"), dup ("caf\xe9"), nullptr, dup ("th\xe9"), 4,
                                       &pos, nullptr, dup ("old \xe9"), nullptr, all);
   message_list_append (mlp, mp);
   EXPECT_TRUE (iconv_message_list (mlp, nullptr, po_charset_utf8, "l1.po"));
