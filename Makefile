@@ -36,8 +36,13 @@ bench: build
 	$(BUILD)/bench/bench_intl
 	$(BUILD)/bench/bench_cattools
 	$(BUILD)/bench/bench_voxupdate $(CORPUS)
+	$(BUILD)/bench/bench_x_java_csharp
+	$(BUILD)/bench/bench_x_vala_php_lua_ycp
 	$(BUILD)/bench/bench_x_xml
+	$(BUILD)/bench/bench_x_python
 	$(BUILD)/bench/bench_x_lisp
+	$(BUILD)/bench/bench_x_sh_tcl
+	$(BUILD)/bench/bench_x_perl
 
 install: build
 	cmake --install $(BUILD)

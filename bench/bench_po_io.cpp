@@ -1,7 +1,9 @@
 /* Reading and writing speed of the PO reader and writer: each catalog is
    read and written (to /dev/null) in a child process of its own, which
    reports the time, the throughput and the peak memory above the
-   process's baseline.  Usage: bench_po_io [FILE...]; without files, the
+   process's baseline; then the plain, coloured (--color=always, 256
+   colours, the default style) and HTML writing times, each the best of
+   three, with the ratios to the plain one.  Usage: bench_po_io [FILE...]; without files, the
    15 MB synthetic catalog and a 1 MB real one of the corpus.  */
 #include "catalog/read-catalog.h"
 #include "catalog/write-catalog.h"
@@ -11,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,30 @@ measure (const char *file)
   double peak_mb = (peak_kb () - base) / 1024.0;
   printf ("%-40s %7.2f MB  read %6.3f s  write %6.3f s  total %6.3f s  %7.1f MB/s  %6.3f s/MB  peak +%.1f MB (%.1fx input)\n",
           file, mb, read_s, write_s, total, mb / total, total / mb, peak_mb, peak_mb / mb);
+  fflush (stdout);
+
+  /* Plain, coloured and HTML writing, each the best of three runs.  */
+  setenv ("TERM", "xterm-256color", 1);
+  handle_style_option (VOX_STYLE_FILE);
+  double best[3];
+  const char *const modes[3] = { "never", "always", "html" };
+  for (int m = 0; m < 3; m++)
+    {
+      handle_color_option (modes[m]);
+      best[m] = 1e9;
+      for (int run = 0; run < 3; run++)
+        {
+          auto t3 = std::chrono::steady_clock::now ();
+          msgdomain_list_print (mdlp, "/dev/null", &output_format_po, true, false);
+          double s
+            = std::chrono::duration<double> (std::chrono::steady_clock::now () - t3).count ();
+          best[m] = std::min (best[m], s);
+        }
+    }
+  handle_color_option ("never");
+  printf ("%-40s write, best of 3: plain %6.3f s  --color=always %6.3f s (%.2fx)  "
+          "--color=html %6.3f s (%.2fx)\n",
+          "", best[0], best[1], best[1] / best[0], best[2], best[2] / best[0]);
   fflush (stdout);
   return 0;
 }

@@ -1,19 +1,29 @@
-// voxupdate benchmark.
-// (a) The corpus catalog git.it.po merged into git.pot at 1 and 8 threads
-//     (target: under 0.5 s at 8 threads).
-// (b) A seeded generated catalog of 50,000 messages merged into a template
-//     in which 70% of the msgids are unchanged, 20% have one word replaced
-//     and 10% are new, at 1, 2, 4 and 8 threads and once with -N: the wall
-//     time of the matching phase (measured inside a child that calls merge),
-//     and the wall time, CPU time and peak memory above the idle baseline of
-//     whole program runs.  Targets: matching at least 5 times faster at 8
-//     threads than at 1; peak memory under 10 times the input size.
-// Usage: bench_voxupdate [CORPUS-DIR [WORK-DIR]]; a WORK-DIR is kept, with
-// the generated catalogs in it.
-#include "merge/domain-match.h"
-#include "merge/merge-settings.h"
-
-#include <omp.h>
+// voxupdate benchmark: whole program runs on generated and corpus inputs,
+// the best of several runs each, against the figures of the code before the
+// merge was reworked (printed as the baseline).
+// (a) git.it.po into git.pot (the corpus' real stale catalog) at the
+//     default thread count and at one thread.  Target: under 0.05 s at the
+//     default thread count on an idle machine.
+// (b) The large merge: iso-all.mul.po into a template of its msgids with
+//     0.5% of the entries dropped and, in 1% of the msgids of two words or
+//     more, one word replaced by a word that occurs nowhere else; the first
+//     1/8, 1/4, 1/2 and all of it, at one thread and at the default thread
+//     count.  Target: the whole merge under 0.8 s at the default thread
+//     count, and faster than at one thread.
+// (c) The repetitive catalog: git.de.po copied 8 times with each copy's
+//     msgids prefixed by the copy number, into git.evolved.pot prefixed the
+//     same way (and the single copy).  Target: 8 copies at one thread at
+//     least 3 times faster than the baseline.
+// (d) A busy machine: git.bg.po into git.evolved.pot beside nproc
+//     processes that spin, best of 5.  Target: the default thread count no
+//     slower than one thread.
+// Every output at the default thread count is compared with the one of
+// one thread, and, with --reference PROGRAM (a voxupdate built without the
+// rework of the merge, with the same catalog reader and writer), with that
+// program's output on the same input; its times are printed beside.
+// Usage: bench_voxupdate [--reference PROGRAM] [--runs N] [CORPUS-DIR
+// [WORK-DIR]]; a WORK-DIR is kept, with the generated inputs in it.
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -21,11 +31,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +50,35 @@
 #endif
 
 namespace {
+
+/* The baseline: the figures of the code before the rework (commit
+   548bf18), recorded by the first run of this benchmark on the 15-core
+   machine of the team, other builds running (best of 5, of 3 for the
+   subsets and the 8 copies).  */
+struct baseline
+{
+  const char *what;
+  double one_thread, default_threads;
+};
+const baseline BASELINE[] = {
+  { "git.it into git.pot", 0.183, 0.087 },
+  { "iso-all 1/8", 0.163, 0.203 },
+  { "iso-all 1/4", 0.264, 0.373 },
+  { "iso-all 1/2", 0.718, 0.548 },
+  { "iso-all", 1.638, 1.500 },
+  { "git x1", 0.101, 0.076 },
+  { "git x8", 2.464, 0.896 },
+  { "git.bg busy", 0.532, 0.308 },
+};
+
+const baseline *
+baseline_of (const std::string &what)
+{
+  for (const baseline &b : BASELINE)
+    if (what == b.what)
+      return &b;
+  return nullptr;
+}
 
 struct run_result
 {
@@ -51,7 +93,8 @@ now ()
     .count ();
 }
 
-/* Runs the program with ARGS on THREADS threads; exits on failure.  */
+/* Runs the program with ARGS on THREADS threads (0: the default);
+   exits on failure.  */
 run_result
 run_program (const std::vector<std::string> &args, int threads)
 {
@@ -59,8 +102,10 @@ run_program (const std::vector<std::string> &args, int threads)
   pid_t pid = fork ();
   if (pid == 0)
     {
-      std::string t = std::to_string (threads);
-      setenv ("OMP_NUM_THREADS", t.c_str (), 1);
+      if (threads > 0)
+        setenv ("OMP_NUM_THREADS", std::to_string (threads).c_str (), 1);
+      else
+        unsetenv ("OMP_NUM_THREADS");
       std::vector<char *> argv;
       for (const std::string &a : args)
         argv.push_back (const_cast<char *> (a.c_str ()));
@@ -83,157 +128,342 @@ run_program (const std::vector<std::string> &args, int threads)
   return r;
 }
 
-/* The wall time of the matching phase of merging DEF into REF on THREADS
-   threads, measured in a child process (so that each run starts fresh).  */
-double
-matching_seconds (const std::string &def, const std::string &ref, int threads, bool fuzzy)
+/* The best of RUNS runs by wall time.  */
+run_result
+best_of (const std::vector<std::string> &args, int threads, int runs)
 {
-  int fds[2];
-  if (pipe (fds) < 0)
-    exit (1);
-  pid_t pid = fork ();
-  if (pid == 0)
+  run_result best;
+  for (int k = 0; k < runs; k++)
     {
-      close (fds[0]);
-      omp_set_num_threads (threads);
-      merge_settings settings;
-      settings.suppress_progress = true;
-      settings.use_fuzzy_matching = fuzzy;
-      merge_statistics stats;
-      msgdomain_list *old;
-      merge (def.c_str (), ref.c_str (), &input_format_po, &old, settings, &stats);
-      if (write (fds[1], &stats.matching_seconds, sizeof (double)) != sizeof (double))
-        _exit (1);
-      _exit (0);
+      run_result r = run_program (args, threads);
+      if (k == 0 || r.wall < best.wall)
+        best = r;
     }
-  close (fds[1]);
-  double seconds = -1;
-  if (read (fds[0], &seconds, sizeof seconds) != sizeof seconds)
-    seconds = -1;
-  close (fds[0]);
-  int status;
-  waitpid (pid, &status, 0);
-  if (seconds < 0)
-    {
-      fprintf (stderr, "matching run failed\n");
-      exit (1);
-    }
-  return seconds;
-}
-
-/* A vocabulary with English-like word lengths: common short words and
-   words built from syllables, drawn with a Zipf-like distribution.  */
-struct vocabulary
-{
-  std::vector<std::string> words;
-  std::discrete_distribution<size_t> pick;
-
-  explicit vocabulary (std::mt19937 &rng)
-  {
-    const char *common[] = { "the", "a", "to", "of", "and", "in", "is", "for", "not", "file",
-                             "cannot", "be", "with", "on", "this", "that", "no", "from", "by",
-                             "an", "or", "are", "use", "error", "option", "value", "all",
-                             "it", "must", "new", "invalid", "name", "at", "can", "as" };
-    for (const char *w : common)
-      words.push_back (w);
-    const char *syll[] = { "ba", "con", "de", "ex", "fi", "gra", "in", "ter", "mo", "ni",
-                           "pre", "ro", "sta", "tion", "ul", "ver", "ment", "al", "ing", "ed",
-                           "com", "pro", "re", "di", "ca", "li", "ty", "ble", "na", "ri" };
-    std::uniform_int_distribution<int> nsyl (1, 4), s (0, 29);
-    while (words.size () < 6000)
-      {
-        std::string w;
-        for (int k = nsyl (rng); k > 0; k--)
-          w += syll[s (rng)];
-        words.push_back (w);
-      }
-    std::vector<double> weights;
-    for (size_t i = 0; i < words.size (); i++)
-      weights.push_back (1.0 / (i + 1));
-    pick = std::discrete_distribution<size_t> (weights.begin (), weights.end ());
-  }
-
-  const std::string &word (std::mt19937 &rng) { return words[pick (rng)]; }
-};
-
-std::vector<std::string>
-sentence_words (vocabulary &v, std::mt19937 &rng)
-{
-  // Message lengths: mostly short, a tail of long ones.
-  std::gamma_distribution<double> len (2.0, 3.5);
-  size_t n = 1 + (size_t) len (rng);
-  std::vector<std::string> words;
-  for (size_t i = 0; i < n; i++)
-    words.push_back (v.word (rng));
-  return words;
+  return best;
 }
 
 std::string
-join (const std::vector<std::string> &words)
+read_file (const std::string &name)
 {
-  std::string s;
-  for (const std::string &w : words)
+  std::ifstream in (name, std::ios::binary);
+  if (!in)
     {
-      if (!s.empty ())
-        s += ' ';
-      s += w;
+      fprintf (stderr, "cannot read %s\n", name.c_str ());
+      exit (1);
     }
-  return s;
+  std::ostringstream s;
+  s << in.rdbuf ();
+  return s.str ();
 }
 
-long
-file_size (const std::string &name)
+void
+write_file (const std::string &name, const std::string &text)
 {
-  std::ifstream in (name, std::ios::binary | std::ios::ate);
-  return (long) in.tellg ();
+  std::ofstream out (name, std::ios::binary);
+  out << text;
+  if (!out)
+    {
+      fprintf (stderr, "cannot write %s\n", name.c_str ());
+      exit (1);
+    }
 }
 
-/* Writes DIR/def.po and DIR/ref.pot; returns their total size.  */
-long
-generate (const std::string &dir, size_t count)
+bool
+same_file (const std::string &a, const std::string &b)
 {
-  std::mt19937 rng (424242);
-  vocabulary v (rng);
-  std::vector<std::vector<std::string>> ids;
-  while (ids.size () < count)
+  return read_file (a) == read_file (b);
+}
+
+/* The entries of a PO text: the blocks between empty lines, each with its
+   final newline.  */
+std::vector<std::string>
+po_blocks (const std::string &text)
+{
+  std::vector<std::string> blocks;
+  std::string cur;
+  size_t pos = 0;
+  while (pos < text.size ())
     {
-      std::vector<std::string> w = sentence_words (v, rng);
-      w.push_back (std::to_string (ids.size ()));  // keeps msgids unique
-      ids.push_back (w);
+      size_t eol = text.find ('\n', pos);
+      size_t end = eol == std::string::npos ? text.size () : eol + 1;
+      std::string line = text.substr (pos, end - pos);
+      pos = end;
+      if (line == "\n")
+        {
+          if (!cur.empty ())
+            blocks.push_back (cur);
+          cur.clear ();
+        }
+      else
+        cur += line;
     }
-  const char *header = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                       "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
-  std::ofstream def (dir + "/def.po"), ref (dir + "/ref.pot");
-  def << header;
-  ref << header;
-  std::uniform_int_distribution<int> percent (0, 99);
-  for (size_t i = 0; i < ids.size (); i++)
+  if (!cur.empty ())
+    blocks.push_back (cur);
+  return blocks;
+}
+
+/* The line of BLOCK that starts with KEYWORD and a space, or "".  */
+std::string
+block_line (const std::string &block, const std::string &keyword)
+{
+  std::string want = keyword + " ";
+  size_t pos = 0;
+  while (pos < block.size ())
     {
-      std::string id = join (ids[i]);
-      std::string tr = "TR " + id;
-      def << "#: src/file" << i % 97 << ".c:" << i << "\nmsgid \"" << id << "\"\nmsgstr \""
-          << tr << "\"\n\n";
-      int p = percent (rng);
-      std::string rid = id;
-      if (p >= 70 && p < 90)
-        {
-          std::vector<std::string> w = ids[i];
-          std::uniform_int_distribution<size_t> at (0, w.size () - 2);
-          w[at (rng)] = v.word (rng) + "x";
-          rid = join (w);
-        }
-      else if (p >= 90)
-        {
-          std::vector<std::string> w = sentence_words (v, rng);
-          w.push_back ("n" + std::to_string (i));
-          rid = join (w);
-        }
-      ref << "#: src/file" << i % 89 << ".c:" << i + 3 << "\nmsgid \"" << rid
-          << "\"\nmsgstr \"\"\n\n";
+      size_t eol = block.find ('\n', pos);
+      if (eol == std::string::npos)
+        eol = block.size ();
+      if (block.compare (pos, want.size (), want) == 0)
+        return block.substr (pos, eol - pos);
+      pos = eol + 1;
     }
-  def.close ();
-  ref.close ();
-  return file_size (dir + "/def.po") + file_size (dir + "/ref.pot");
+  return "";
+}
+
+/* A header entry: no context, an empty msgid on one line.  */
+bool
+is_header_block (const std::string &block)
+{
+  if (!block_line (block, "msgctxt").empty ())
+    return false;
+  return block.compare (0, 16, "msgid \"\"\nmsgstr ") == 0
+         || block.find ("\nmsgid \"\"\nmsgstr ") != std::string::npos;
+}
+
+/* Uniform draws from a fixed generator, the same everywhere.  */
+size_t
+draw (std::mt19937_64 &rng, size_t n)
+{
+  return (size_t) (rng () % n);
+}
+
+template <typename T>
+void
+shuffle (std::vector<T> &v, std::mt19937_64 &rng)
+{
+  for (size_t i = v.size (); i > 1; i--)
+    std::swap (v[i - 1], v[draw (rng, i)]);
+}
+
+/* Splits S at single spaces.  */
+std::vector<std::string>
+words_of (const std::string &s)
+{
+  std::vector<std::string> w;
+  size_t pos = 0;
+  for (;;)
+    {
+      size_t sp = s.find (' ', pos);
+      w.push_back (s.substr (pos, sp == std::string::npos ? std::string::npos : sp - pos));
+      if (sp == std::string::npos)
+        return w;
+      pos = sp + 1;
+    }
+}
+
+/* The large merge's inputs: DIR/iso-F.po and DIR/iso-F.pot for F = 8, 4,
+   2, 1 (the first 1/F of the entries).  */
+void
+generate_iso (const std::string &corpus, const std::string &dir)
+{
+  std::string text = read_file (corpus + "/synthetic/iso-all.mul.po");
+  std::vector<std::string> blocks = po_blocks (text);
+  if (blocks.empty () || !is_header_block (blocks[0]))
+    {
+      fprintf (stderr, "iso-all.mul.po: unexpected layout\n");
+      exit (1);
+    }
+  std::set<std::string> words;
+  {
+    std::string w;
+    for (char c : text)
+      if (c == ' ' || c == '\n' || c == '"')
+        {
+          if (!w.empty ())
+            words.insert (w);
+          w.clear ();
+        }
+      else
+        w += c;
+  }
+  const size_t n = blocks.size () - 1;
+  std::vector<std::string> ctxt (n), id (n);
+  for (size_t i = 0; i < n; i++)
+    {
+      ctxt[i] = block_line (blocks[i + 1], "msgctxt");
+      std::string line = block_line (blocks[i + 1], "msgid");
+      id[i] = line.substr (7, line.size () - 8);
+    }
+  std::mt19937_64 rng (20261228);
+  std::vector<size_t> order (n);
+  for (size_t i = 0; i < n; i++)
+    order[i] = i;
+  shuffle (order, rng);
+  std::vector<char> dropped (n, 0);
+  for (size_t k = 0; k < n / 200; k++)
+    dropped[order[k]] = 1;
+  std::vector<size_t> multiword;
+  for (size_t i = 0; i < n; i++)
+    if (!dropped[i] && id[i].find (' ') != std::string::npos)
+      multiword.push_back (i);
+  shuffle (multiword, rng);
+  size_t counter = 0;
+  auto fresh_word = [&] {
+    for (;;)
+      {
+        std::string w = "Qz";
+        for (size_t c = counter++;; c /= 26)
+          {
+            w += (char) ('a' + c % 26);
+            if (c < 26)
+              break;
+          }
+        if (words.insert (w).second)
+          return w;
+      }
+  };
+  for (size_t k = 0; k < multiword.size () / 100; k++)
+    {
+      size_t i = multiword[k];
+      std::vector<std::string> w = words_of (id[i]);
+      w[draw (rng, w.size ())] = fresh_word ();
+      std::string s = w[0];
+      for (size_t j = 1; j < w.size (); j++)
+        s += " " + w[j];
+      id[i] = s;
+    }
+  for (size_t f : { 8, 4, 2, 1 })
+    {
+      size_t count = n / f;
+      std::string po = blocks[0] + "\n", pot = blocks[0] + "\n";
+      for (size_t i = 0; i < count; i++)
+        {
+          po += blocks[i + 1] + "\n";
+          if (!dropped[i])
+            pot += ctxt[i] + "\nmsgid \"" + id[i] + "\"\nmsgstr \"\"\n\n";
+        }
+      write_file (dir + "/iso-" + std::to_string (f) + ".po", po);
+      write_file (dir + "/iso-" + std::to_string (f) + ".pot", pot);
+    }
+}
+
+/* BLOCK with every msgid and msgid_plural prefixed by PREFIX.  */
+std::string
+prefix_block (const std::string &block, const std::string &prefix)
+{
+  std::string out;
+  size_t pos = 0;
+  while (pos < block.size ())
+    {
+      size_t eol = block.find ('\n', pos);
+      size_t end = eol == std::string::npos ? block.size () : eol + 1;
+      std::string line = block.substr (pos, end - pos);
+      pos = end;
+      for (const char *kw : { "msgid \"", "msgid_plural \"" })
+        if (line.compare (0, strlen (kw), kw) == 0)
+          {
+            line.insert (strlen (kw), prefix);
+            break;
+          }
+      out += line;
+    }
+  return out;
+}
+
+/* COPIES copies of the catalog FROM into TO, the header once.  */
+void
+repeat_catalog (const std::string &from, const std::string &to, int copies)
+{
+  std::vector<std::string> blocks = po_blocks (read_file (from));
+  std::string out;
+  for (int k = 1; k <= copies; k++)
+    for (size_t i = 0; i < blocks.size (); i++)
+      {
+        if (is_header_block (blocks[i]))
+          {
+            if (k == 1)
+              out += blocks[i] + "\n";
+            continue;
+          }
+        out += prefix_block (blocks[i], std::to_string (k) + ": ") + "\n";
+      }
+  write_file (to, out);
+}
+
+/* Spinning processes beside the benchmark, stopped at the end of the
+   scope.  */
+struct busy_load
+{
+  std::vector<pid_t> pids;
+  explicit busy_load (long count)
+  {
+    for (long k = 0; k < count; k++)
+      {
+        pid_t pid = fork ();
+        if (pid == 0)
+          {
+            volatile uint64_t x = 0;
+            for (;;)
+              x = x + 1;
+          }
+        if (pid > 0)
+          pids.push_back (pid);
+      }
+  }
+  ~busy_load ()
+  {
+    for (pid_t pid : pids)
+      kill (pid, SIGKILL);
+    for (pid_t pid : pids)
+      waitpid (pid, nullptr, 0);
+  }
+};
+
+struct bench
+{
+  std::string prog, reference, dir;
+  int runs = 5;
+  int mismatches = 0;
+
+  /* Merges DEF into REF at one thread and at the default thread count,
+     checks the outputs and prints one line.  Returns {1 thread, default}.  */
+  std::pair<run_result, run_result>
+  measure (const std::string &what, const std::string &def, const std::string &ref,
+           int runs_here)
+  {
+    std::string out1 = dir + "/out-1.po", outd = dir + "/out-d.po";
+    run_result one = best_of ({ prog, "-q", "-o", out1, def, ref }, 1, runs_here);
+    run_result dflt = best_of ({ prog, "-q", "-o", outd, def, ref }, 0, runs_here);
+    std::string check = same_file (out1, outd) ? "same" : "DIFFERENT";
+    if (check != "same")
+      mismatches++;
+    run_result ref1, refd;
+    if (!reference.empty ())
+      {
+        std::string outr = dir + "/out-r.po";
+        ref1 = best_of ({ reference, "-q", "-o", outr, def, ref }, 1, runs_here);
+        refd = best_of ({ reference, "-q", "-o", outr, def, ref }, 0, runs_here);
+        bool same = same_file (outd, outr);
+        check += same ? ", = reference" : ", REFERENCE DIFFERS";
+        if (!same)
+          mismatches++;
+      }
+    const baseline *b = baseline_of (what);
+    printf ("  %-20s %8.3f %8.3f %8.1f %8.1f", what.c_str (), one.wall, dflt.wall, dflt.cpu,
+            (double) dflt.peak_bytes / 1e6);
+    if (b != nullptr)
+      printf ("   %8.3f %8.3f", b->one_thread, b->default_threads);
+    if (!reference.empty ())
+      printf ("   %8.3f %8.3f", ref1.wall, refd.wall);
+    printf ("   %s\n", check.c_str ());
+    return { one, dflt };
+  }
+};
+
+const char *
+verdict (bool met)
+{
+  return met ? "met" : "MISSED";
 }
 
 } // namespace
@@ -241,78 +471,95 @@ generate (const std::string &dir, size_t count)
 int
 main (int argc, char **argv)
 {
-  std::string corpus = argc > 1 ? argv[1] : VOX_CORPUS_DIR;
-  std::string prog = std::string (VOX_PROGRAM_DIR) + "/voxupdate";
+  bench b;
+  b.prog = std::string (VOX_PROGRAM_DIR) + "/voxupdate";
+  std::vector<std::string> operands;
+  for (int i = 1; i < argc; i++)
+    {
+      if (strcmp (argv[i], "--reference") == 0 && i + 1 < argc)
+        b.reference = argv[++i];
+      else if (strcmp (argv[i], "--runs") == 0 && i + 1 < argc)
+        b.runs = std::max (1, atoi (argv[++i]));
+      else
+        operands.push_back (argv[i]);
+    }
+  std::string corpus = operands.size () > 0 ? operands[0] : VOX_CORPUS_DIR;
   char tmpl[] = "/tmp/bench_voxupdate.XXXXXX";
-  bool keep = argc > 2;
+  bool keep = operands.size () > 1;
   if (!keep && mkdtemp (tmpl) == nullptr)
     return 1;
-  std::string dir = keep ? argv[2] : tmpl;
+  b.dir = keep ? operands[1] : tmpl;
+  const std::string &dir = b.dir;
 
-  // Idle baseline: a run on two tiny catalogs.
-  {
-    std::ofstream (dir + "/tiny.po") << "msgid \"a\"\nmsgstr \"b\"\n";
-  }
-  long idle = run_program ({ prog, "-q", "-o", dir + "/tiny.out", dir + "/tiny.po",
-                             dir + "/tiny.po" }, 1).peak_bytes;
-
-  // (a) The corpus catalog.
-  std::string git_po = corpus + "/po/git.it.po", git_pot = corpus + "/pot/git.pot";
-  printf ("(a) git.it.po into git.pot\n");
-  double a8 = 0;
-  for (int t : { 1, 8 })
+  /* The inputs are made in a child, so that the memory they took does not
+     count in the peak of the programs started later.  */
+  pid_t gen = fork ();
+  if (gen == 0)
     {
-      run_result best;
-      for (int k = 0; k < 3; k++)
+      generate_iso (corpus, dir);
+      for (int copies : { 1, 8 })
         {
-          run_result r = run_program ({ prog, "-q", "-o", dir + "/git.out", git_po, git_pot }, t);
-          if (k == 0 || r.wall < best.wall)
-            best = r;
+          std::string base = dir + "/git-x" + std::to_string (copies);
+          repeat_catalog (corpus + "/po/git.de.po", base + ".po", copies);
+          repeat_catalog (corpus + "/pot/git.evolved.pot", base + ".pot", copies);
         }
-      printf ("  %d thread%s: %.3f s wall, %.3f s CPU, peak %.1f MB above idle\n", t,
-              t > 1 ? "s" : " ", best.wall, best.cpu, (best.peak_bytes - idle) / 1e6);
-      if (t == 8)
-        a8 = best.wall;
+      _exit (0);
     }
-  printf ("  target < 0.5 s at 8 threads: %s\n\n", a8 < 0.5 ? "met" : "MISSED");
+  int gen_status;
+  if (gen < 0 || waitpid (gen, &gen_status, 0) < 0 || !WIFEXITED (gen_status)
+      || WEXITSTATUS (gen_status) != 0)
+    return 1;
 
-  // (b) The generated catalog.
-  const size_t count = 50000;
-  long input = generate (dir, count);
-  std::string def = dir + "/def.po", ref = dir + "/ref.pot";
-  printf ("(b) generated catalog: %zu messages, 70%% unchanged, 20%% edited, 10%% new; "
-          "input %.1f MB\n", count, input / 1e6);
-  printf ("  %-10s %12s %12s %12s %14s\n", "threads", "matching s", "run wall s", "run CPU s",
-          "peak MB");
-  double m1 = 0, m8 = 0;
-  long worst_peak = 0;
-  for (int t : { 1, 2, 4, 8 })
+  long cpus = sysconf (_SC_NPROCESSORS_ONLN);
+  printf ("voxupdate, best of %d runs, %ld CPUs; seconds of wall time at 1 thread and at the\n"
+          "default thread count, CPU seconds and peak MB of the default run, the baseline\n"
+          "and, with --reference, the reference program's times now\n",
+          b.runs, cpus);
+  printf ("  %-20s %8s %8s %8s %8s   %8s %8s", "input", "1 thr", "default", "CPU s",
+          "peak MB", "base 1", "base def");
+  if (!b.reference.empty ())
+    printf ("   %8s %8s", "ref 1", "ref def");
+  printf ("   output\n");
+
+  auto [ita1, itad] = b.measure ("git.it into git.pot", corpus + "/po/git.it.po",
+                                 corpus + "/pot/git.pot", b.runs);
+  (void) ita1;
+  std::pair<run_result, run_result> iso_all;
+  for (size_t f : { 8, 4, 2, 1 })
     {
-      double m = matching_seconds (def, ref, t, true);
-      run_result r = run_program ({ prog, "-q", "-o", dir + "/out" + std::to_string (t) + ".po",
-                                    def, ref }, t);
-      printf ("  %-10d %12.3f %12.3f %12.3f %14.1f\n", t, m, r.wall, r.cpu,
-              (r.peak_bytes - idle) / 1e6);
-      if (t == 1)
-        m1 = m;
-      if (t == 8)
-        m8 = m;
-      worst_peak = std::max (worst_peak, r.peak_bytes - idle);
+      std::string name = f == 1 ? "iso-all" : "iso-all 1/" + std::to_string (f);
+      std::string base = dir + "/iso-" + std::to_string (f);
+      auto r = b.measure (name, base + ".po", base + ".pot", f == 1 ? b.runs : 3);
+      if (f == 1)
+        iso_all = r;
     }
+  b.measure ("git x1", dir + "/git-x1.po", dir + "/git-x1.pot", b.runs);
+  auto [x8one, x8d] = b.measure ("git x8", dir + "/git-x8.po", dir + "/git-x8.pot", 3);
+  (void) x8d;
+  std::pair<run_result, run_result> busy;
   {
-    double m = matching_seconds (def, ref, 8, false);
-    run_result r = run_program ({ prog, "-q", "-N", "-o", dir + "/outN.po", def, ref }, 8);
-    printf ("  %-10s %12.3f %12.3f %12.3f %14.1f\n", "8, -N", m, r.wall, r.cpu,
-            (r.peak_bytes - idle) / 1e6);
+    busy_load load (cpus);
+    busy = b.measure ("git.bg busy", corpus + "/po/git.bg.po", corpus + "/pot/git.evolved.pot",
+                      5);
   }
-  int same = system (("cmp -s " + dir + "/out1.po " + dir + "/out8.po").c_str ());
-  printf ("  output at 1 and 8 threads: %s\n", same == 0 ? "same bytes" : "DIFFERENT");
-  printf ("  matching speed-up at 8 threads: %.1fx (target >= 5x: %s)\n", m1 / m8,
-          m1 / m8 >= 5 ? "met" : "MISSED");
-  printf ("  peak memory: %.1f x input (target < 10x: %s)\n", (double) worst_peak / input,
-          worst_peak < 10 * input ? "met" : "MISSED");
+
+  const baseline *x8base = baseline_of ("git x8");
+  double x8gain = x8one.wall > 0 ? x8base->one_thread / x8one.wall : 0;
+  printf ("\ntargets\n");
+  printf ("  git.it into git.pot < 0.05 s at the default thread count: %.3f s, %s\n", itad.wall,
+          verdict (itad.wall < 0.05));
+  printf ("  iso-all < 0.8 s at the default thread count: %.3f s, %s\n", iso_all.second.wall,
+          verdict (iso_all.second.wall < 0.8));
+  printf ("  iso-all faster with threads than without: %.3f s against %.3f s, %s\n",
+          iso_all.second.wall, iso_all.first.wall,
+          verdict (iso_all.second.wall < iso_all.first.wall));
+  printf ("  git x8 at 1 thread >= 3x faster than the baseline: %.1fx, %s\n", x8gain,
+          verdict (x8gain >= 3));
+  printf ("  git.bg busy, default threads no slower than 1: %.3f s against %.3f s, %s\n",
+          busy.second.wall, busy.first.wall, verdict (busy.second.wall <= busy.first.wall));
+  printf ("  outputs: %s\n", b.mismatches == 0 ? "all the same" : "SOME DIFFER");
 
   if (!keep && system (("rm -rf " + dir).c_str ()) != 0)
     return 1;
-  return 0;
+  return b.mismatches == 0 ? 0 : 1;
 }

@@ -87,5 +87,13 @@ msgdomain_list_sort_by_msgid (msgdomain_list *mdlp)
 void
 msgdomain_list_sort_by_filepos (msgdomain_list *mdlp)
 {
+  /* The positions of each entry are put in order first, so that an entry
+     sorts under its earliest position and its "#:" lines read in order.  */
+  for (size_t k = 0; k < mdlp->nitems; k++)
+    {
+      message_list *mlp = mdlp->item[k]->messages;
+      for (size_t j = 0; j < mlp->nitems; j++)
+        message_sort_filepos (mlp->item[j]);
+    }
   sort_domains (mdlp, less_by_filepos);
 }

@@ -100,10 +100,28 @@ lcs_masks_build (lcs_masks *lm, const unsigned char *a, size_t m)
     }
 }
 
+/* Counting bits: the processor's instruction (HARDWARE), else a sequence
+   of shifts and masks rather than the compiler's library call.  */
+template <bool hardware>
+inline size_t
+popcount64 (uint64_t x)
+{
+  if constexpr (hardware)
+    return (size_t) __builtin_popcountll (x);
+  else
+    {
+      x = x - ((x >> 1) & 0x5555555555555555ull);
+      x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+      x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+      return (size_t) ((x * 0x0101010101010101ull) >> 56);
+    }
+}
+
 /* The LCS of the string of LM (M > 0 bytes) and B (N bytes) when it is at
    least NEED; otherwise some value below NEED.  */
-size_t
-lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
+template <bool hardware>
+__attribute__ ((always_inline)) inline size_t
+lcs_masks_run_with (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
 {
   const size_t m = lm->m;
   const size_t words = lm->words;
@@ -117,8 +135,8 @@ lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
   auto current_lcs = [&] () {
     size_t ones = 0;
     for (size_t w = 0; w + 1 < words; w++)
-      ones += (size_t) __builtin_popcountll (v[w]);
-    ones += (size_t) __builtin_popcountll (v[words - 1] & last_mask);
+      ones += popcount64<hardware> (v[w]);
+    ones += popcount64<hardware> (v[words - 1] & last_mask);
     return m - ones;
   };
 
@@ -131,20 +149,20 @@ lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
           v0 = (v0 + u) | (v0 - u);
           if ((j + 1) % FEW_WORDS_CHECK_INTERVAL == 0)
             {
-              size_t lcs = m - (size_t) __builtin_popcountll (v0 & last_mask);
+              size_t lcs = m - popcount64<hardware> (v0 & last_mask);
               if (lcs + (n - j - 1) < need)
                 return lcs;
             }
         }
-      return m - (size_t) __builtin_popcountll (v0 & last_mask);
+      return m - popcount64<hardware> (v0 & last_mask);
     }
 
   if (words == 2)
     {
       uint64_t v0 = ~(uint64_t) 0, v1 = ~(uint64_t) 0;
       auto lcs_now = [&] () {
-        return m - (size_t) __builtin_popcountll (v0)
-               - (size_t) __builtin_popcountll (v1 & last_mask);
+        return m - popcount64<hardware> (v0)
+               - popcount64<hardware> (v1 & last_mask);
       };
       for (size_t j = 0; j < n; j++)
         {
@@ -187,6 +205,44 @@ lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
     }
   return current_lcs ();
 }
+
+#if (defined __x86_64__ || defined __i386__) && !defined __POPCNT__
+/* The processor's bit count only where it has one, chosen once at run
+   time, so that the programs also run on processors without it.  */
+__attribute__ ((target ("popcnt"))) size_t
+lcs_masks_run_popcnt (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
+{
+  return lcs_masks_run_with<true> (lm, b, n, need);
+}
+
+size_t
+lcs_masks_run_portable (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
+{
+  return lcs_masks_run_with<false> (lm, b, n, need);
+}
+
+using lcs_masks_run_fn = size_t (*) (lcs_masks *, const unsigned char *, size_t, size_t);
+
+lcs_masks_run_fn
+choose_lcs_masks_run ()
+{
+  __builtin_cpu_init ();
+  return __builtin_cpu_supports ("popcnt") ? lcs_masks_run_popcnt : lcs_masks_run_portable;
+}
+
+size_t
+lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
+{
+  static const lcs_masks_run_fn run = choose_lcs_masks_run ();
+  return run (lm, b, n, need);
+}
+#else
+size_t
+lcs_masks_run (lcs_masks *lm, const unsigned char *b, size_t n, size_t need)
+{
+  return lcs_masks_run_with<true> (lm, b, n, need);
+}
+#endif
 
 /* The LCS of A (M bytes) and B (N bytes), M <= N, M > 0, when it is at
    least NEED; otherwise some value below NEED.  */

@@ -14,6 +14,7 @@
 #endif
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -491,6 +492,18 @@ static const char *
 dup_or_none (const char *s)
 {
   return s ? xstrdup (s) : nullptr;
+}
+
+void
+message_sort_filepos (message *mp)
+{
+  std::stable_sort (mp->filepos_list, mp->filepos_list + mp->filepos_count,
+                    [] (const filepos &a, const filepos &b) {
+                      int c = strcmp (a.file_name, b.file_name);
+                      return c != 0 ? c < 0 : a.line_number < b.line_number;
+                    });
+  /* The duplicate index holds places in the list, which have moved.  */
+  filepos_index_forget (mp);
 }
 
 message *

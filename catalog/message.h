@@ -165,6 +165,9 @@ void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
 /* The same, taking over the names of LIST (xmalloc'd) instead of copying
    them: those not kept are freed, and LIST is left without names.  */
 void message_comment_filepos_list_take (message *mp, filepos *list, size_t n);
+/* Puts the positions of MP in order: by file name (byte-wise), then by
+   line, equal ones keeping their order.  */
+void message_sort_filepos (message *mp);
 /* A deep copy, the line layout included.  */
 message *message_copy (const message *mp);
 

@@ -90,6 +90,7 @@ struct alias_entry
 const alias_entry aliases[] = {
   { "ANSI_X3.4-1968", "ASCII" }, { "US-ASCII", "ASCII" },
   { "ISO_8859-1", "ISO-8859-1" }, { "ISO8859-1", "ISO-8859-1" }, { "LATIN1", "ISO-8859-1" },
+  { "LATIN-1", "ISO-8859-1" },
   { "ISO_8859-2", "ISO-8859-2" }, { "ISO8859-2", "ISO-8859-2" }, { "LATIN2", "ISO-8859-2" },
   { "ISO_8859-3", "ISO-8859-3" }, { "ISO8859-3", "ISO-8859-3" },
   { "ISO_8859-4", "ISO-8859-4" }, { "ISO8859-4", "ISO-8859-4" },

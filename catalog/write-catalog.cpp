@@ -1,7 +1,8 @@
 /* msgdomain_list_print: the checks of what an output syntax can hold,
-   the decision to write an empty catalog, and the output file.  Also the
-   colour and style options, which are accepted and remembered.  */
+   the decision to write an empty catalog, and the output file with the
+   stream the writer writes on (catalog/catalog-style.h).  */
 #include "catalog/write-catalog.h"
+#include "catalog/catalog-style.h"
 #include "catalog/xerror.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -9,16 +10,11 @@
 #include "support/xalloc.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-bool color_test_mode;
-
 namespace {
-
-enum color_mode { color_no, color_tty, color_yes, color_html };
-color_mode color_when = color_tty;
-const char *style_file_name;
 
 /* Whether the catalog has an entry other than a header that SYNTAX
    writes: obsolete entries are content in a syntax that writes them (the
@@ -88,6 +84,18 @@ check_syntax_limits (const msgdomain_list *mdlp, catalog_output_format_ty syntax
               "but this output syntax cannot hold plural forms.\n"), syntax);
 }
 
+/* Writes MDLP in SYNTAX on FP.  */
+void
+print_on (msgdomain_list *mdlp, FILE *fp, bool to_stdout, catalog_output_format_ty syntax,
+          bool debug)
+{
+  ostream *file = file_ostream_create (fp);
+  ostream *stream = catalog_output_stream_open (file, to_stdout, mdlp, syntax);
+  syntax->print (mdlp, stream, message_page_width_get (), debug);
+  catalog_output_stream_close (stream, file);
+  ostream_free (file);
+}
+
 } // namespace
 
 void
@@ -103,7 +111,7 @@ msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
     {
       /* A write error on standard output is reported when the program
          exits (close_stdout), once.  */
-      output_syntax->print (mdlp, stdout, message_page_width_get (), debug);
+      print_on (mdlp, stdout, true, output_syntax, debug);
       fflush (stdout);
       return;
     }
@@ -111,56 +119,7 @@ msgdomain_list_print (msgdomain_list *mdlp, const char *filename,
   safe_output *out = safe_output_open (filename);
   if (out == nullptr)
     error (EXIT_FAILURE, errno, _("cannot create output file \"%s\""), filename);
-  output_syntax->print (mdlp, out->fp, message_page_width_get (), debug);
+  print_on (mdlp, out->fp, false, output_syntax, debug);
   if (safe_output_commit (out) != 0)
     error (EXIT_FAILURE, errno, _("error while writing \"%s\" file"), filename);
-}
-
-bool
-handle_color_option (const char *option)
-{
-  if (option == nullptr || strcmp (option, "always") == 0 || strcmp (option, "yes") == 0)
-    color_when = color_yes;
-  else if (strcmp (option, "never") == 0 || strcmp (option, "no") == 0)
-    color_when = color_no;
-  else if (strcmp (option, "auto") == 0 || strcmp (option, "tty") == 0)
-    color_when = color_tty;
-  else if (strcmp (option, "html") == 0)
-    color_when = color_html;
-  else if (strcmp (option, "test") == 0)
-    color_test_mode = true;
-  else
-    {
-      error (0, 0, _("option '%s': invalid argument '%s'"), "--color", option);
-      return true;
-    }
-  return false;
-}
-
-void
-handle_style_option (const char *option)
-{
-  style_file_name = option;
-}
-
-void
-print_color_test ()
-{
-  static const char *const color_names[8] = {
-    "black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"
-  };
-  printf ("Colors (foreground/background):\n");
-  for (int fg = 0; fg < 8; fg++)
-    {
-      printf ("%-8s", color_names[fg]);
-      for (int bg = 0; bg < 8; bg++)
-        printf (" \033[3%d;4%dm%-7s\033[0m", fg, bg, color_names[bg]);
-      printf ("\n");
-    }
-  printf ("\nText attributes:\n");
-  static const struct { const char *name; int code; } attributes[] = {
-    { "normal", 0 }, { "bold", 1 }, { "italic", 3 }, { "underlined", 4 }, { "inverse", 7 }
-  };
-  for (const auto &a : attributes)
-    printf ("%-10s \033[%dm%s\033[0m\n", a.name, a.code, a.name);
 }

@@ -5,16 +5,17 @@
 #define VOX_CATALOG_WRITE_CATALOG_H
 
 #include "catalog/message.h"
+#include "support/ostream.h"
 
 #include <cstddef>
-#include <cstdio>
 
 /* A syntax that can be written, and what it can hold.  */
 struct catalog_output_format
 {
-  /* Writes the whole catalog on FP; PAGE_WIDTH is the current setting.
-     DEBUG shows the possible-/impossible- flag words.  */
-  void (*print) (msgdomain_list *mdlp, FILE *fp, size_t page_width, bool debug);
+  /* Writes the whole catalog on STREAM (a styled stream when colours
+     are asked for); PAGE_WIDTH is the current setting.  DEBUG shows the
+     possible-/impossible- flag words.  */
+  void (*print) (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool debug);
   /* The catalog must be converted to UTF-8 before it is written.  */
   bool needs_utf8;
   /* Several domains cannot go into one file.  */
@@ -69,9 +70,10 @@ void message_print_style_filepos (filepos_comment_type type);
 int handle_filepos_comment_option (const char *option);
 
 /* The --color argument: none (always), "always", "yes", "never", "no",
-   "auto", "tty", "html", "test"; true for anything else.  */
+   "auto", "tty", "html", "test"; true for anything else.  Without the
+   option, output is plain.  */
 bool handle_color_option (const char *option);
-/* The --style argument: the CSS file that colour output would use.  */
+/* The --style argument: the CSS file that colour and HTML output use.  */
 void handle_style_option (const char *option);
 /* Set by --color=test.  */
 extern bool color_test_mode;
@@ -86,13 +88,5 @@ bool message_page_width_ignored ();
 bool message_print_style_escape_get ();
 bool message_print_style_comment_get ();
 filepos_comment_type message_print_style_filepos_get ();
-
-/* The comment lines of one entry as the PO writer writes them, for the
-   writers of syntaxes whose comments carry PO comment lines.  */
-void message_print_comment (const message *mp, FILE *fp);
-void message_print_comment_dot (const message *mp, FILE *fp);
-void message_print_comment_filepos (const message *mp, FILE *fp,
-                                    bool uniforum, size_t page_width);
-void message_print_comment_flags (const message *mp, FILE *fp, bool debug);
 
 #endif

@@ -9,12 +9,16 @@
    keyword's line however wide it is.  A string or list of positions that
    is still as it was read keeps the lines it was read with as long as
    they fit the page (catalog/layout.h).  Text is written in the charset of
-   the catalog's header; widths are computed in that charset.  */
+   the catalog's header; widths are computed in that charset.  On a styled
+   stream, each entry, comment line and string is marked with its classes
+   once it is written (catalog/write-po-style.cpp); the text is the same.  */
 #include "catalog/write-catalog.h"
+#include "catalog/catalog-style.h"
 #include "catalog/layout.h"
 #include "catalog/line-break.h"
 #include "catalog/po-charset.h"
 #include "catalog/write-po.h"
+#include "support/styled-ostream.h"
 #include "support/xalloc.h"
 
 #include <iconv.h>
@@ -293,6 +297,18 @@ find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
         }
 }
 
+/* The blanks between a keyword and its string: one, or in the indented
+   style as many as reach the next multiple of 8 columns.  */
+size_t
+keyword_gap (const char *name)
+{
+  size_t n = strlen (name);
+  return indent_style ? (n / 8 + 1) * 8 - n : 1;
+}
+
+/* The indentation of continuation lines in the indented style.  */
+enum { INDENT_WIDTH = 8 };
+
 /* The opportunities of the string being wrapped.  */
 std::vector<char> breaks;
 
@@ -334,7 +350,8 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
     return false;
   size_t mark = buf.size ();
   size_t prefix_len = strlen (line_prefix);
-  size_t indent = indent_style ? strlen (name) + 1 : 0;
+  size_t indent = indent_style ? INDENT_WIDTH : 0;
+  size_t gap = keyword_gap (name);
   const char *s = value;
   for (size_t k = 0; k < nseg; k++)
     {
@@ -343,8 +360,9 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
         {
           buf.append (line_prefix);
           buf.append (name);
-          buf.append (" \"", 2);
-          fixed = prefix_len + strlen (name) + 1 + 2;
+          buf.append (gap, ' ');
+          buf.push_back ('"');
+          fixed = prefix_len + strlen (name) + gap + 2;
         }
       else
         {
@@ -368,6 +386,12 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
 
 } // namespace
 
+po_out::po_out (ostream *s)
+  : stream (s), shown (is_instance_of_styled_ostream (s) ? styled_ostream_classes_shown (s) : 0),
+    styled (shown != 0)
+{
+}
+
 void
 po_out::put (const char *s)
 {
@@ -383,9 +407,23 @@ po_out::put (const char *s, size_t n)
 void
 po_out::flush ()
 {
-  if (!buf.empty ())
-    fwrite (buf.data (), 1, buf.size (), fp);
+  size_t pos = 0;
+  for (const span_event &e : spans)
+    {
+      if (e.offset > pos)
+        {
+          ostream_write_mem (stream, buf.data () + pos, e.offset - pos);
+          pos = e.offset;
+        }
+      if (e.classes != 0)
+        styled_ostream_begin_span (stream, e.classes);
+      else
+        styled_ostream_end_span (stream);
+    }
+  if (buf.size () > pos)
+    ostream_write_mem (stream, buf.data () + pos, buf.size () - pos);
   buf.clear ();
+  spans.clear ();
 }
 
 void
@@ -408,10 +446,13 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
 
   bool do_wrap = wrap_strings && wrap != wrap_no;
   size_t prefix_len = strlen (line_prefix);
-  size_t head = prefix_len + strlen (name) + 1;
+  size_t gap = keyword_gap (name);
+  size_t head = prefix_len + strlen (name) + gap;
+  size_t line_mark = buf.size ();
   buf.append (line_prefix);
   buf.append (name);
-  buf.append (" \"", 2);
+  buf.append (gap, ' ');
+  buf.push_back ('"');
   size_t text_start = buf.size ();
   bool inner_newline;
   size_t total = escape_text (buf, value, value_len, charset, nullptr, &inner_newline);
@@ -439,12 +480,33 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
           return;
         }
     }
-  buf.resize (text_start);
-  buf.append ("\"\n", 2);
-
-  size_t indent = indent_style ? strlen (name) + 1 : 0;
+  /* In the plain style the string starts on the line after an empty
+     one on the keyword's line; in the indented style its first line
+     follows the keyword and the others are indented.  */
+  size_t indent = indent_style ? INDENT_WIDTH : 0;
   size_t fixed = prefix_len + indent + 2;
   size_t avail = page_width > fixed ? page_width - fixed : 0;
+  size_t first_avail = page_width > head + 2 ? page_width - (head + 2) : 0;
+  bool on_keyword_line = indent_style;
+  if (on_keyword_line)
+    buf.resize (line_mark);
+  else
+    {
+      buf.resize (text_start);
+      buf.append ("\"\n", 2);
+    }
+  auto emit = [&] (size_t from, size_t to) {
+    if (on_keyword_line)
+      {
+        buf.append (line_prefix);
+        buf.append (name);
+        buf.append (gap, ' ');
+        put_line (buf, "", 0, from, to);
+        on_keyword_line = false;
+      }
+    else
+      put_line (buf, line_prefix, indent, from, to);
+  };
 
   size_t seg_start = 0;
   while (seg_start < n)
@@ -457,9 +519,9 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       size_t seg_width = 0;
       for (size_t i = seg_start; i < seg_end; i++)
         seg_width += chars[i].width;
-      if (!do_wrap || seg_width <= avail)
+      if (!do_wrap || seg_width <= (on_keyword_line ? first_avail : avail))
         {
-          put_line (buf, line_prefix, indent, seg_start, seg_end);
+          emit (seg_start, seg_end);
           seg_start = seg_end;
           continue;
         }
@@ -470,12 +532,13 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
         {
           size_t width = 0;
           size_t last_break = 0;      /* 0: none on this line */
+          size_t line_avail = on_keyword_line ? first_avail : avail;
           size_t i = line_start;
           for (; i < len; i++)
             {
               if (i > line_start && breaks[i])
                 last_break = i;
-              if (width + chars[seg_start + i].width > avail)
+              if (width + chars[seg_start + i].width > line_avail)
                 break;
               width += chars[seg_start + i].width;
             }
@@ -491,7 +554,7 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
               while (cut < len && !(cut > line_start && breaks[cut]))
                 cut++;
             }
-          put_line (buf, line_prefix, indent, seg_start + line_start, seg_start + cut);
+          emit (seg_start + line_start, seg_start + cut);
           line_start = cut;
         }
       seg_start = seg_end;
@@ -698,46 +761,71 @@ po_print_comment_flags (po_out &out, const message *mp, bool debug)
     }
 }
 
-/* One entry.  */
+/* One entry; STYLED (out.styled) also marks its parts, and is a template
+   parameter so that plain output does not test it.  */
+template <bool styled>
 static void
 print_message (po_out &out, const message *mp, const char *charset, bool debug)
 {
   bool obsolete = mp->obsolete;
+  uint64_t entry = styled ? catalog_entry_classes (mp) : 0;
+  bool entry_shown = out.shows (entry);
+  if (entry_shown)
+    out.begin_span (entry);
+  /* The comment lines written since the last mark are of class C.  */
+  size_t from = out.buf.size ();
+  auto mark = [&] (catalog_class c) {
+    if constexpr (styled)
+      from = out.mark_lines (from, class_bit (c));
+  };
   if (comment_style)
     {
       po_print_comment (out, mp);
+      mark (class_translator_comment);
       po_print_comment_dot (out, mp);
+      mark (class_extracted_comment);
     }
   if (!obsolete)
     po_print_comment_filepos (out, mp, uniforum_style, page_width);
+  mark (class_reference_comment);
   po_print_comment_flags (out, mp, debug);
+  mark (class_flag_comment);
 
   bool c_format = possible_format_p (mp->format_flags[format_c])
                   || possible_format_p (mp->format_flags[format_objc]);
   const char *prev_prefix = obsolete ? "#~| " : "#| ";
+  const formatstring_parser *format = styled ? catalog_format_parser (mp) : nullptr;
   auto put = [&] (const char *prefix, const char *name, const char *value, size_t len,
-                  uint32_t field) {
+                  uint32_t field, uint64_t classes, bool translated) {
+    size_t start = out.buf.size ();
     po_wrap (out, prefix, name, value, len, mp->wrap, charset, c_format, mp->layout, field,
              obsolete);
+    if constexpr (styled)
+      po_mark_string (out, start, prefix, name, classes, charset, format, value, len,
+                      translated);
   };
+  const uint64_t previous = class_bit (class_previous);
   if (mp->previous_msgctxt != nullptr)
     put (prev_prefix, "msgctxt", mp->previous_msgctxt, strlen (mp->previous_msgctxt),
-         layout_prev_msgctxt);
+         layout_prev_msgctxt, previous | class_bit (class_msgctxt), false);
   if (mp->previous_msgid != nullptr)
     put (prev_prefix, "msgid", mp->previous_msgid, strlen (mp->previous_msgid),
-         layout_prev_msgid);
+         layout_prev_msgid, previous | class_bit (class_msgid), false);
   if (mp->previous_msgid_plural != nullptr)
     put (prev_prefix, "msgid_plural", mp->previous_msgid_plural,
-         strlen (mp->previous_msgid_plural), layout_prev_msgid_plural);
+         strlen (mp->previous_msgid_plural), layout_prev_msgid_plural,
+         previous | class_bit (class_msgid_plural), false);
 
   const char *prefix = obsolete ? "#~ " : "";
   if (mp->msgctxt != nullptr)
-    put (prefix, "msgctxt", mp->msgctxt, strlen (mp->msgctxt), layout_msgctxt);
-  put (prefix, "msgid", mp->msgid, strlen (mp->msgid), layout_msgid);
+    put (prefix, "msgctxt", mp->msgctxt, strlen (mp->msgctxt), layout_msgctxt,
+         class_bit (class_msgctxt), false);
+  put (prefix, "msgid", mp->msgid, strlen (mp->msgid), layout_msgid, class_bit (class_msgid),
+       false);
   if (mp->msgid_plural != nullptr)
     {
       put (prefix, "msgid_plural", mp->msgid_plural, strlen (mp->msgid_plural),
-           layout_msgid_plural);
+           layout_msgid_plural, class_bit (class_msgid_plural), false);
       const char *p = mp->msgstr;
       const char *end = mp->msgstr + mp->msgstr_len;
       for (unsigned long i = 0; p < end; i++)
@@ -745,15 +833,20 @@ print_message (po_out &out, const message *mp, const char *charset, bool debug)
           size_t len = strnlen (p, end - p);
           char name[32];
           snprintf (name, sizeof name, "msgstr[%lu]", i);
-          put (prefix, name, p, len, layout_msgstr + (uint32_t) i);
+          put (prefix, name, p, len, layout_msgstr + (uint32_t) i, class_bit (class_msgstr),
+               true);
           p += len + 1;
         }
     }
   else
     {
       size_t len = mp->msgstr ? strnlen (mp->msgstr, mp->msgstr_len) : 0;
-      put (prefix, "msgstr", mp->msgstr ? mp->msgstr : "", len, layout_msgstr);
+      put (prefix, "msgstr", mp->msgstr ? mp->msgstr : "", len, layout_msgstr,
+           class_bit (class_msgstr), true);
     }
+  /* The entry's span ends before its last newline.  */
+  if (entry_shown)
+    out.end_span_at (out.buf.size () - 1);
 }
 
 /* The canonical charset of a list's header, or none.  */
@@ -773,12 +866,11 @@ list_charset (message_list *mlp, const char *fallback)
 }
 
 static void
-print_po (msgdomain_list *mdlp, FILE *fp, size_t width, bool debug)
+print_po (msgdomain_list *mdlp, ostream *stream, size_t width, bool debug)
 {
   size_t saved_width = page_width;
   page_width = width;
-  po_out out;
-  out.fp = fp;
+  po_out out (stream);
   bool blank_line = false;
   for (size_t k = 0; k < mdlp->nitems; k++)
     {
@@ -790,11 +882,15 @@ print_po (msgdomain_list *mdlp, FILE *fp, size_t width, bool debug)
           if (blank_line)
             out.put ("\n", 1);
           /* The name as a string, unwrapped.  */
+          size_t start = out.buf.size ();
           out.put ("domain \"");
           bool inner_newline;
           escape_text (out.buf, mdp->domain, strlen (mdp->domain), charset, nullptr,
                        &inner_newline);
           out.put ("\"\n", 2);
+          if (out.styled)
+            po_mark_string (out, start, "", "domain", 0, charset, nullptr, mdp->domain,
+                            strlen (mdp->domain), false);
           blank_line = true;
         }
       for (int pass = 0; pass < 2; pass++)
@@ -805,7 +901,10 @@ print_po (msgdomain_list *mdlp, FILE *fp, size_t width, bool debug)
               continue;
             if (blank_line)
               out.put ("\n", 1);
-            print_message (out, mp, charset, debug);
+            if (out.styled)
+              print_message<true> (out, mp, charset, debug);
+            else
+              print_message<false> (out, mp, charset, debug);
             out.flush_if_full ();
             blank_line = true;
           }
@@ -888,40 +987,4 @@ handle_filepos_comment_option (const char *option)
   else
     return 1;
   return 0;
-}
-
-void
-message_print_comment (const message *mp, FILE *fp)
-{
-  po_out out;
-  out.fp = fp;
-  po_print_comment (out, mp);
-  out.flush ();
-}
-
-void
-message_print_comment_dot (const message *mp, FILE *fp)
-{
-  po_out out;
-  out.fp = fp;
-  po_print_comment_dot (out, mp);
-  out.flush ();
-}
-
-void
-message_print_comment_filepos (const message *mp, FILE *fp, bool uniforum, size_t width)
-{
-  po_out out;
-  out.fp = fp;
-  po_print_comment_filepos (out, mp, uniforum, width);
-  out.flush ();
-}
-
-void
-message_print_comment_flags (const message *mp, FILE *fp, bool debug)
-{
-  po_out out;
-  out.fp = fp;
-  po_print_comment_flags (out, mp, debug);
-  out.flush ();
 }

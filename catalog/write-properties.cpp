@@ -3,8 +3,10 @@
    reads the same whatever charset a reader assumes.  */
 #include "catalog/write-properties.h"
 #include "catalog/catalog-iconv.h"
+#include "catalog/catalog-style.h"
 #include "catalog/po-charset.h"
 #include "catalog/syntax-text.h"
+#include "catalog/write-po.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,61 +23,84 @@ append_u_escape (std::string &out, unsigned int unit)
   out.append (buf);
 }
 
-/* KEY: blanks and the separators are escaped everywhere; else only a
-   leading blank (which a reader would skip).  */
-std::string
-escape (std::string_view s, bool key)
+/* Appends S escaped to OUT.  KEY: blanks and the separators are escaped
+   everywhere; else only a leading blank (which a reader would skip).  On
+   a styled OUT, S is marked as a string within a span of FIELD, with its
+   directives as a format string of FORMAT (none: of no language), a
+   translation when TRANSLATED.  */
+void
+put_escaped (po_out &out, std::string_view s, bool key, uint64_t field,
+             const formatstring_parser *format, bool translated)
 {
-  std::string out;
+  std::string &buf = out.buf;
+  std::vector<char> fdi;
+  if (out.styled)
+    catalog_format_marks (format, s.data (), s.size (), translated, fdi);
+  po_string_marks marks (out, fdi);
+  bool field_shown = out.shows (field);
+  bool string_shown = out.shows (class_bit (class_string));
+  if (field_shown)
+    out.begin_span (field);
+  if (string_shown)
+    out.begin_span (class_bit (class_string));
   size_t pos = 0;
   while (pos < s.size ())
     {
       bool at_start = pos == 0;
       size_t before = pos;
+      size_t written = buf.size ();
       unsigned int uc;
       if (!syntax_decode_utf8 (s, &pos, &uc))
         uc = static_cast<unsigned char> (s[before]);
       switch (uc)
         {
-        case '\\': out.append ("\\\\"); continue;
-        case '\t': out.append ("\\t"); continue;
-        case '\n': out.append ("\\n"); continue;
-        case '\r': out.append ("\\r"); continue;
-        case '\f': out.append ("\\f"); continue;
+        case '\\': buf.append ("\\\\"); break;
+        case '\t': buf.append ("\\t"); break;
+        case '\n': buf.append ("\\n"); break;
+        case '\r': buf.append ("\\r"); break;
+        case '\f': buf.append ("\\f"); break;
         case ' ':
         case '=':
         case ':':
         case '#':
         case '!':
           if (key || (uc == ' ' && at_start))
-            out.push_back ('\\');
-          out.push_back (static_cast<char> (uc));
-          continue;
-        default:
+            buf.push_back ('\\');
+          buf.push_back (static_cast<char> (uc));
           break;
-        }
-      if (uc < 0x20 || uc >= 0x7F)
-        {
-          if (uc >= 0x10000)
+        default:
+          if (uc < 0x20 || uc >= 0x7F)
             {
-              append_u_escape (out, 0xD800 + ((uc - 0x10000) >> 10));
-              append_u_escape (out, 0xDC00 + ((uc - 0x10000) & 0x3FF));
+              if (uc >= 0x10000)
+                {
+                  append_u_escape (buf, 0xD800 + ((uc - 0x10000) >> 10));
+                  append_u_escape (buf, 0xDC00 + ((uc - 0x10000) & 0x3FF));
+                }
+              else
+                append_u_escape (buf, uc);
             }
           else
-            append_u_escape (out, uc);
+            buf.push_back (static_cast<char> (uc));
+          break;
         }
-      else
-        out.push_back (static_cast<char> (uc));
+      if (out.styled)
+        marks.character (written, buf.size (), before, pos, buf[written] == '\\');
     }
-  return out;
+  if (out.styled)
+    marks.pause (buf.size ());
+  if (string_shown)
+    out.end_span_at (buf.size ());
+  if (field_shown)
+    out.end_span_at (buf.size ());
 }
 
 void
-write_properties (msgdomain_list *mdlp, FILE *fp, size_t page_width, bool debug)
+write_properties (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool debug)
 {
   /* The syntax is UTF-8 (or escapes UTF-16 units).  */
   if (mdlp->encoding != po_charset_utf8)
     iconv_msgdomain_list (mdlp, po_charset_utf8, true, nullptr);
+  po_out out (stream);
   bool first = true;
   for (size_t k = 0; k < mdlp->nitems; k++)
     {
@@ -86,19 +111,33 @@ write_properties (msgdomain_list *mdlp, FILE *fp, size_t page_width, bool debug)
           if (mp->obsolete)
             continue;
           if (!first)
-            putc ('\n', fp);
+            out.put ("\n", 1);
           first = false;
-          message_print_comment (mp, fp);
-          message_print_comment_dot (mp, fp);
-          message_print_comment_filepos (mp, fp, false, page_width);
-          message_print_comment_flags (mp, fp, debug);
-          std::string line = escape (mp->msgid, true);
-          line.push_back ('=');
-          line.append (escape (mp->msgstr, false));
-          line.push_back ('\n');
-          fwrite (line.data (), 1, line.size (), fp);
+          uint64_t entry = out.styled ? catalog_entry_classes (mp) : 0;
+          bool entry_shown = out.shows (entry);
+          if (entry_shown)
+            out.begin_span (entry);
+          size_t from = out.buf.size ();
+          po_print_comment (out, mp);
+          from = out.mark_lines (from, class_bit (class_translator_comment));
+          po_print_comment_dot (out, mp);
+          from = out.mark_lines (from, class_bit (class_extracted_comment));
+          po_print_comment_filepos (out, mp, false, page_width);
+          from = out.mark_lines (from, class_bit (class_reference_comment));
+          po_print_comment_flags (out, mp, debug);
+          out.mark_lines (from, class_bit (class_flag_comment));
+          const formatstring_parser *format
+            = out.styled ? catalog_format_parser (mp) : nullptr;
+          put_escaped (out, mp->msgid, true, class_bit (class_msgid), format, false);
+          out.put ("=", 1);
+          put_escaped (out, mp->msgstr, false, class_bit (class_msgstr), format, true);
+          if (entry_shown)
+            out.end_span_at (out.buf.size ());
+          out.put ("\n", 1);
+          out.flush_if_full ();
         }
     }
+  out.flush ();
 }
 
 } // namespace

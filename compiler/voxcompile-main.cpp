@@ -3,6 +3,7 @@
    output domains through its own catalog reader, drops what is not to be
    compiled, runs the checks and hands each domain to the writer of the
    chosen mode.  */
+#include "catalog/catalog-options.h"
 #include "catalog/check.h"
 #include "catalog/dir-list.h"
 #include "catalog/catalog-iconv.h"
@@ -10,8 +11,6 @@
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
 #include "catalog/read-desktop.h"
-#include "catalog/read-properties.h"
-#include "catalog/read-stringtable.h"
 #include "catalog/xerror.h"
 #include "compiler/helper-programs.h"
 #include "compiler/write-csharp.h"
@@ -26,7 +25,6 @@
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/xalloc.h"
 
 #include <getopt.h>
@@ -58,13 +56,14 @@ const char *java_class_directory, *csharp_base_directory, *tcl_base_directory,
 const char *java_locale_name, *csharp_locale_name, *tcl_locale_name,
   *desktop_locale_name;
 const char *java_resource_name, *csharp_resource_name;
-const char *output_file_name;
 const char *desktop_template_name;
 hash_table desktop_keywords;
 bool desktop_keywords_created;
 bool desktop_default_keywords = true;
-catalog_input_format_ty input_syntax = &input_format_po;
 bool strict_mode;
+/* The shared options: input syntax, output file (also the name of the
+   one output domain), help and version.  */
+catalog_options options;
 
 int exit_status;
 int msgs_translated, msgs_fuzzy, msgs_untranslated;
@@ -82,44 +81,65 @@ domain_entry *domain_list;
 domain_entry **domain_list_tail = &domain_list;
 domain_entry *current_domain;
 
+/* Values of the long-only options.  */
+enum
+{
+  OPT_CHECK_ACCELERATORS = 128,
+  OPT_CHECK_DOMAIN,
+  OPT_CHECK_FORMAT,
+  OPT_CHECK_HEADER,
+  OPT_JAVA2,
+  OPT_NO_HASH,
+  OPT_TCL,
+  OPT_STRINGTABLE_INPUT,
+  OPT_QT,
+  OPT_CSHARP,
+  OPT_CSHARP_RESOURCES,
+  OPT_USE_UNTRANSLATED,
+  OPT_ENDIANNESS,
+  OPT_SOURCE,
+  OPT_DESKTOP,
+  OPT_TEMPLATE
+};
+
 const struct option long_options[] = {
   { "alignment", required_argument, nullptr, 'a' },
   { "check", no_argument, nullptr, 'c' },
-  { "check-accelerators", optional_argument, nullptr, 128 },
+  { "check-accelerators", optional_argument, nullptr, OPT_CHECK_ACCELERATORS },
   { "check-compatibility", no_argument, nullptr, 'C' },
-  { "check-domain", no_argument, nullptr, 129 },
-  { "check-format", no_argument, nullptr, 130 },
-  { "check-header", no_argument, nullptr, 131 },
-  { "csharp", no_argument, nullptr, 137 },
-  { "csharp-resources", no_argument, nullptr, 138 },
-  { "desktop", no_argument, nullptr, 142 },
+  { "check-domain", no_argument, nullptr, OPT_CHECK_DOMAIN },
+  { "check-format", no_argument, nullptr, OPT_CHECK_FORMAT },
+  { "check-header", no_argument, nullptr, OPT_CHECK_HEADER },
+  { "csharp", no_argument, nullptr, OPT_CSHARP },
+  { "csharp-resources", no_argument, nullptr, OPT_CSHARP_RESOURCES },
+  { "desktop", no_argument, nullptr, OPT_DESKTOP },
   { "directory", required_argument, nullptr, 'D' },
-  { "endianness", required_argument, nullptr, 140 },
+  { "endianness", required_argument, nullptr, OPT_ENDIANNESS },
   { "help", no_argument, nullptr, 'h' },
   { "java", no_argument, nullptr, 'j' },
-  { "java2", no_argument, nullptr, 132 },
+  { "java2", no_argument, nullptr, OPT_JAVA2 },
   { "keyword", required_argument, nullptr, 'k' },
   { "locale", required_argument, nullptr, 'l' },
-  { "no-hash", no_argument, nullptr, 133 },
+  { "no-hash", no_argument, nullptr, OPT_NO_HASH },
   { "output-file", required_argument, nullptr, 'o' },
   { "properties-input", no_argument, nullptr, 'P' },
-  { "qt", no_argument, nullptr, 136 },
+  { "qt", no_argument, nullptr, OPT_QT },
   { "resource", required_argument, nullptr, 'r' },
-  { "source", no_argument, nullptr, 141 },
+  { "source", no_argument, nullptr, OPT_SOURCE },
   { "statistics", no_argument, &do_statistics, 1 },
   { "strict", no_argument, nullptr, 'S' },
-  { "stringtable-input", no_argument, nullptr, 135 },
-  { "tcl", no_argument, nullptr, 134 },
-  { "template", required_argument, nullptr, 143 },
+  { "stringtable-input", no_argument, nullptr, OPT_STRINGTABLE_INPUT },
+  { "tcl", no_argument, nullptr, OPT_TCL },
+  { "template", required_argument, nullptr, OPT_TEMPLATE },
   { "use-fuzzy", no_argument, nullptr, 'f' },
-  { "use-untranslated", no_argument, nullptr, 139 },
+  { "use-untranslated", no_argument, nullptr, OPT_USE_UNTRANSLATED },
   { "verbose", no_argument, nullptr, 'v' },
   { "version", no_argument, nullptr, 'V' },
   { nullptr, 0, nullptr, 0 }
 };
 
 void
-usage ()
+print_help ()
 {
   printf (_("Usage: %s [OPTION] filename.po ...\n"), program_name);
   printf ("\n");
@@ -130,8 +150,7 @@ usage ()
   printf ("\n");
   printf (_("Input file location:\n"));
   printf (_("  filename.po ...             input files\n"));
-  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
-  printf (_("If input file is -, standard input is read.\n"));
+  catalog_help ({ help_directory, help_stdin_dash });
   printf ("\n");
   printf (_("Operation mode:\n"));
   printf (_("  -j, --java                  Java mode: generate a Java ResourceBundle class\n"));
@@ -143,9 +162,9 @@ usage ()
   printf (_("      --desktop               Desktop Entry mode: generate a .desktop file\n"));
   printf ("\n");
   printf (_("Output file location:\n"));
-  printf (_("  -o, --output-file=FILE      write output to specified file\n"));
+  catalog_help ({ help_output_file });
   printf (_("      --strict                enable strict Uniforum mode\n"));
-  printf (_("If output file is -, output is written to standard output.\n"));
+  catalog_help ({ help_stdout_dash });
   printf ("\n");
   printf (_("Output file location in Java mode:\n"));
   printf (_("  -r, --resource=RESOURCE     resource name\n"));
@@ -171,7 +190,7 @@ usage ()
   printf ("\n");
   printf (_("Desktop Entry mode options:\n"));
   printf (_("  -l, --locale=LOCALE         locale name, either language or language_COUNTRY\n"));
-  printf (_("  -o, --output-file=FILE      write output to specified file\n"));
+  catalog_help ({ help_output_file });
   printf (_("  --template=TEMPLATE         a .desktop file used as a template\n"));
   printf (_("  -d DIRECTORY                base directory of .po files\n"));
   printf (_("  -kWORD, --keyword=WORD      look for WORD as an additional keyword\n"
@@ -179,11 +198,7 @@ usage ()
   printf (_("The -l, -o, and --template options are mandatory.  If -D is specified, input\n"
             "files are read from the directory instead of the command line arguments.\n"));
   printf ("\n");
-  printf (_("Input file syntax:\n"));
-  printf (_("  -P, --properties-input      input files are in Java .properties syntax\n"));
-  printf (_("      --stringtable-input     input files are in NeXTstep/BRENXstep .strings\n"
-            "                              syntax\n"));
-  printf ("\n");
+  catalog_help_input_syntax (true);
   printf (_("Input file interpretation:\n"));
   printf (_("  -c, --check                 perform all the checks implied by\n"
             "                                --check-format, --check-header, --check-domain\n"));
@@ -202,13 +217,8 @@ usage ()
             "                                (big or little, default depends on platform)\n"));
   printf (_("      --no-hash               binary file will not include the hash table\n"));
   printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf (_("      --statistics            print statistics about translations\n"));
-  printf (_("  -v, --verbose               increase verbosity level\n"));
-  printf ("\n");
-  print_report_address ();
+  catalog_help_informative ({ _("      --statistics            print statistics about translations\n"),
+                              _("  -v, --verbose               increase verbosity level\n") });
 }
 
 domain_entry *
@@ -295,7 +305,7 @@ void
 voxcompile_set_domain (default_catalog_reader *reader, char *name)
 {
   if (java_mode || csharp_mode || csharp_resources_mode || tcl_mode || qt_mode
-      || desktop_mode || output_file_name != nullptr)
+      || desktop_mode || options.output_file != nullptr)
     {
       if (check_domain)
         po_gram_error_at_line (&gram_pos, _("'domain %s' directive ignored"), name);
@@ -501,7 +511,7 @@ voxcompile_desktop_bulk (const char *directory, const char *template_file_name,
     {
       current_domain = new_domain (file_name, file_name);
       char *po_name = xconcatenated_filename ("", languages->item[i], ".po");
-      read_catalog_file_voxcompile (po_name, input_syntax);
+      read_catalog_file_voxcompile (po_name, options.input_syntax);
       free (po_name);
       lists[i] = current_domain->messages;
       free (current_domain);
@@ -551,6 +561,127 @@ set_alignment (const char *arg)
   alignment = value;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'a':
+      set_alignment (arg);
+      break;
+    case 'c':
+      check_domain = check_format_strings = check_header = true;
+      break;
+    case 'C':
+      check_compatibility = true;
+      break;
+    case 'd':
+      java_class_directory = csharp_base_directory = tcl_base_directory
+        = desktop_base_directory = arg;
+      break;
+    case 'f':
+      include_fuzzies = true;
+      break;
+    case 'j':
+      java_mode = true;
+      break;
+    case 'k':
+      if (!desktop_keywords_created)
+        {
+          hash_init (&desktop_keywords, 100);
+          desktop_keywords_created = true;
+          desktop_default_keywords = false;
+        }
+      desktop_add_keyword (&desktop_keywords, arg, false);
+      break;
+    case 'l':
+      java_locale_name = csharp_locale_name = tcl_locale_name
+        = desktop_locale_name = arg;
+      break;
+    case 'r':
+      java_resource_name = csharp_resource_name = arg;
+      break;
+    case 'S':                   /* voxcompile's own --strict: the .mo suffix */
+      strict_mode = true;
+      break;
+    case 'v':
+      verbose++;
+      break;
+    case OPT_CHECK_ACCELERATORS:
+      check_accelerators = true;
+      if (arg != nullptr)
+        {
+          if (arg[0] != '\0' && ispunct ((unsigned char) arg[0]) && arg[1] == '\0')
+            accelerator_char = arg[0];
+          else
+            error (EXIT_FAILURE, 0,
+                   _("the argument to %s should be a single punctuation character"),
+                   "--check-accelerators");
+        }
+      break;
+    case OPT_CHECK_DOMAIN:
+      check_domain = true;
+      break;
+    case OPT_CHECK_FORMAT:
+      check_format_strings = true;
+      break;
+    case OPT_CHECK_HEADER:
+      check_header = true;
+      break;
+    case OPT_JAVA2:
+      java_mode = true;
+      assume_java2 = true;
+      break;
+    case OPT_NO_HASH:
+      no_hash_table = true;
+      break;
+    case OPT_TCL:
+      tcl_mode = true;
+      break;
+    case OPT_QT:
+      qt_mode = true;
+      break;
+    case OPT_CSHARP:
+      csharp_mode = true;
+      break;
+    case OPT_CSHARP_RESOURCES:
+      csharp_resources_mode = true;
+      break;
+    case OPT_USE_UNTRANSLATED:
+      include_untranslated = true;
+      break;
+    case OPT_ENDIANNESS:
+      {
+        bool host_big = false;
+        {
+          unsigned int probe = 1;
+          host_big = *reinterpret_cast<unsigned char *> (&probe) == 0;
+        }
+        if (strcmp (arg, "big") == 0)
+          byteswap = !host_big;
+        else if (strcmp (arg, "little") == 0)
+          byteswap = host_big;
+        else
+          error (EXIT_FAILURE, 0, _("invalid endianness: %s"), arg);
+      }
+      break;
+    case OPT_SOURCE:
+      java_output_source = true;
+      break;
+    case OPT_DESKTOP:
+      desktop_mode = true;
+      break;
+    case OPT_TEMPLATE:
+      desktop_template_name = arg;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -559,153 +690,8 @@ main (int argc, char **argv)
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
   rpl_error_one_per_line = 1;
 
-  bool do_help = false, do_version = false;
-  int opt;
-  while ((opt = getopt_long (argc, argv, "a:cCd:D:fhjl:o:Pr:vV", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 0:
-        break;
-      case 'a':
-        set_alignment (optarg);
-        break;
-      case 'c':
-        check_domain = check_format_strings = check_header = true;
-        break;
-      case 'C':
-        check_compatibility = true;
-        break;
-      case 'd':
-        java_class_directory = csharp_base_directory = tcl_base_directory
-          = desktop_base_directory = optarg;
-        break;
-      case 'D':
-        dir_list_append (optarg);
-        break;
-      case 'f':
-        include_fuzzies = true;
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'j':
-        java_mode = true;
-        break;
-      case 'k':
-        if (!desktop_keywords_created)
-          {
-            hash_init (&desktop_keywords, 100);
-            desktop_keywords_created = true;
-            desktop_default_keywords = false;
-          }
-        desktop_add_keyword (&desktop_keywords, optarg, false);
-        break;
-      case 'l':
-        java_locale_name = csharp_locale_name = tcl_locale_name
-          = desktop_locale_name = optarg;
-        break;
-      case 'o':
-        output_file_name = optarg;
-        break;
-      case 'P':
-        input_syntax = &input_format_properties;
-        break;
-      case 'r':
-        java_resource_name = csharp_resource_name = optarg;
-        break;
-      case 'S':
-        strict_mode = true;
-        break;
-      case 'v':
-        verbose++;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 128:
-        check_accelerators = true;
-        if (optarg != nullptr)
-          {
-            if (optarg[0] != '\0' && ispunct ((unsigned char) optarg[0]) && optarg[1] == '\0')
-              accelerator_char = optarg[0];
-            else
-              error (EXIT_FAILURE, 0,
-                     _("the argument to %s should be a single punctuation character"),
-                     "--check-accelerators");
-          }
-        break;
-      case 129:
-        check_domain = true;
-        break;
-      case 130:
-        check_format_strings = true;
-        break;
-      case 131:
-        check_header = true;
-        break;
-      case 132:
-        java_mode = true;
-        assume_java2 = true;
-        break;
-      case 133:
-        no_hash_table = true;
-        break;
-      case 134:
-        tcl_mode = true;
-        break;
-      case 135:
-        input_syntax = &input_format_stringtable;
-        break;
-      case 136:
-        qt_mode = true;
-        break;
-      case 137:
-        csharp_mode = true;
-        break;
-      case 138:
-        csharp_resources_mode = true;
-        break;
-      case 139:
-        include_untranslated = true;
-        break;
-      case 140:
-        {
-          bool host_big = false;
-          {
-            unsigned int probe = 1;
-            host_big = *reinterpret_cast<unsigned char *> (&probe) == 0;
-          }
-          if (strcmp (optarg, "big") == 0)
-            byteswap = !host_big;
-          else if (strcmp (optarg, "little") == 0)
-            byteswap = host_big;
-          else
-            error (EXIT_FAILURE, 0, _("invalid endianness: %s"), optarg);
-        }
-        break;
-      case 141:
-        java_output_source = true;
-        break;
-      case 142:
-        desktop_mode = true;
-        break;
-      case 143:
-        desktop_template_name = optarg;
-        break;
-      default:
-        usage_hint (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Ulrich Varga"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    {
-      usage ();
-      exit (EXIT_SUCCESS);
-    }
+  catalog_options_parse (argc, argv, "a:cCd:D:fhjl:o:Pr:vV", long_options, &options,
+                         own_option, "Ulrich Varga", print_help);
 
   if (optind >= argc && !(desktop_mode && desktop_base_directory))
     {
@@ -739,7 +725,7 @@ main (int argc, char **argv)
 
   if (java_mode)
     {
-      if (output_file_name != nullptr)
+      if (options.output_file != nullptr)
         error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--java", "--output-file");
       if (java_class_directory == nullptr)
         {
@@ -750,7 +736,7 @@ main (int argc, char **argv)
   else if (csharp_mode || tcl_mode)
     {
       const char *mode = csharp_mode ? "--csharp" : "--tcl";
-      if (output_file_name != nullptr)
+      if (options.output_file != nullptr)
         error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), mode, "--output-file");
       if (csharp_locale_name == nullptr)
         {
@@ -770,7 +756,7 @@ main (int argc, char **argv)
           error (0, 0, _("%s requires a \"--template template\" specification"), "--desktop");
           usage_hint (EXIT_FAILURE);
         }
-      if (output_file_name == nullptr)
+      if (options.output_file == nullptr)
         {
           error (0, 0, _("%s requires a \"-o file\" specification"), "--desktop");
           usage_hint (EXIT_FAILURE);
@@ -815,25 +801,25 @@ main (int argc, char **argv)
   if (desktop_mode && desktop_base_directory != nullptr)
     {
       exit_status = voxcompile_desktop_bulk (desktop_base_directory, desktop_template_name,
-                                             &desktop_keywords, output_file_name);
+                                             &desktop_keywords, options.output_file);
       if (desktop_keywords_created)
         hash_destroy (&desktop_keywords);
       exit (exit_status);
     }
 
-  if (output_file_name != nullptr)
-    current_domain = new_domain (output_file_name,
+  if (options.output_file != nullptr)
+    current_domain = new_domain (options.output_file,
                                  strict_mode && !csharp_resources_mode && !qt_mode
-                                 ? add_mo_suffix (output_file_name) : output_file_name);
+                                 ? add_mo_suffix (options.output_file) : options.output_file);
 
   for (int i = optind; i < argc; i++)
     {
-      if (output_file_name == nullptr)
+      if (options.output_file == nullptr)
         current_domain = nullptr;
-      read_catalog_file_voxcompile (argv[i], input_syntax);
+      read_catalog_file_voxcompile (argv[i], options.input_syntax);
     }
 
-  const char *canon_encoding = input_syntax->yields_utf8 ? po_charset_utf8 : nullptr;
+  const char *canon_encoding = options.input_syntax->yields_utf8 ? po_charset_utf8 : nullptr;
 
   for (domain_entry *d = domain_list; d; d = d->next)
     message_list_remove_if_not (d->messages, is_nonobsolete);

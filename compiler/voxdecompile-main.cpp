@@ -3,12 +3,8 @@
    reads every input into one message list, keeps the first of several
    definitions of a message, and writes the result through the catalog
    library.  */
-#include "catalog/catalog-sort.h"
+#include "catalog/catalog-options.h"
 #include "catalog/message.h"
-#include "catalog/output-options.h"
-#include "catalog/write-catalog.h"
-#include "catalog/write-properties.h"
-#include "catalog/write-stringtable.h"
 #include "compiler/helper-programs.h"
 #include "compiler/read-helper-output.h"
 #include "compiler/read-mo.h"
@@ -17,7 +13,6 @@
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/xalloc.h"
 
 #include <getopt.h>
@@ -42,28 +37,41 @@ const char *csharp_locale_name;
 const char *tcl_locale_name;
 const char *csharp_base_directory;
 const char *tcl_base_directory;
-int force_po;
+/* The shared options; the table's --force-po row sets its flag.  */
+catalog_options options;
+
+/* Values of the long-only options.  */
+enum
+{
+  OPT_TCL = 128,
+  OPT_NO_WRAP,
+  OPT_STRINGTABLE_OUTPUT,
+  OPT_CSHARP,
+  OPT_CSHARP_RESOURCES,
+  OPT_COLOR,
+  OPT_STYLE
+};
 
 const struct option long_options[] = {
-  { "color", optional_argument, nullptr, 133 },
-  { "csharp", no_argument, nullptr, 131 },
-  { "csharp-resources", no_argument, nullptr, 132 },
+  { "color", optional_argument, nullptr, OPT_COLOR },
+  { "csharp", no_argument, nullptr, OPT_CSHARP },
+  { "csharp-resources", no_argument, nullptr, OPT_CSHARP_RESOURCES },
   { "escape", no_argument, nullptr, 'E' },
-  { "force-po", no_argument, &force_po, 1 },
+  { "force-po", no_argument, &options.force_po, 1 },
   { "help", no_argument, nullptr, 'h' },
   { "indent", no_argument, nullptr, 'i' },
   { "java", no_argument, nullptr, 'j' },
   { "locale", required_argument, nullptr, 'l' },
   { "no-escape", no_argument, nullptr, 'e' },
-  { "no-wrap", no_argument, nullptr, 129 },
+  { "no-wrap", no_argument, nullptr, OPT_NO_WRAP },
   { "output-file", required_argument, nullptr, 'o' },
   { "properties-output", no_argument, nullptr, 'p' },
   { "resource", required_argument, nullptr, 'r' },
   { "sort-output", no_argument, nullptr, 's' },
   { "strict", no_argument, nullptr, 'S' },
-  { "stringtable-output", no_argument, nullptr, 130 },
-  { "style", required_argument, nullptr, 134 },
-  { "tcl", no_argument, nullptr, 128 },
+  { "stringtable-output", no_argument, nullptr, OPT_STRINGTABLE_OUTPUT },
+  { "style", required_argument, nullptr, OPT_STYLE },
+  { "tcl", no_argument, nullptr, OPT_TCL },
   { "verbose", no_argument, nullptr, 'v' },
   { "version", no_argument, nullptr, 'V' },
   { "width", required_argument, nullptr, 'w' },
@@ -71,14 +79,10 @@ const struct option long_options[] = {
 };
 
 void
-usage ()
+print_help ()
 {
-  printf (_("Usage: %s [OPTION] [FILE]...\n"), program_name);
-  printf ("\n");
-  printf (_("Convert binary message catalog to Uniforum style .po file.\n"));
-  printf ("\n");
-  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
-  printf ("\n");
+  catalog_help_head (_("Usage: %s [OPTION] [FILE]...\n"),
+                     _("Convert binary message catalog to Uniforum style .po file.\n"));
   printf (_("Operation mode:\n"));
   printf (_("  -j, --java                  Java mode: input is a Java ResourceBundle class\n"));
   printf (_("      --csharp                C# mode: input is a .NET .dll file\n"));
@@ -108,34 +112,13 @@ usage ()
   printf (_("The -l and -d options are mandatory.  The .msg file is located in the\n"
             "specified directory.\n"));
   printf ("\n");
-  printf (_("Output file location:\n"));
-  printf (_("  -o, --output-file=FILE      write output to specified file\n"));
-  printf (_("The results are written to standard output if no output file is specified\n"
-            "or if it is -.\n"));
+  catalog_help_output_location ();
+  fputs (_("Output details:\n"), stdout);
+  catalog_help ({ help_color, help_style, help_no_escape, help_escape, help_force_po,
+                  help_indent_written, help_strict_written, help_properties_output,
+                  help_stringtable_output, help_width, help_no_wrap, help_sort_output });
   printf ("\n");
-  printf (_("Output details:\n"));
-  printf (_("      --color                 use colors and other text attributes always\n"
-            "      --color=WHEN            use colors and other text attributes if WHEN.\n"
-            "                              WHEN may be 'always', 'never', 'auto', or 'html'.\n"));
-  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
-  printf (_("  -e, --no-escape             do not use C escapes in output (default)\n"));
-  printf (_("  -E, --escape                use C escapes in output, no extended chars\n"));
-  printf (_("      --force-po              write PO file even if empty\n"));
-  printf (_("  -i, --indent                write indented output style\n"));
-  printf (_("      --strict                write strict uniforum style\n"));
-  printf (_("  -p, --properties-output     write out a Java .properties file\n"));
-  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
-  printf (_("  -w, --width=NUMBER          set output page width\n"));
-  printf (_("      --no-wrap               do not break long message lines, longer than\n"
-            "                              the output page width, into several lines\n"));
-  printf (_("  -s, --sort-output           generate sorted output\n"));
-  printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf (_("  -v, --verbose               increase verbosity level\n"));
-  printf ("\n");
-  print_report_address ();
+  catalog_help_informative ({ _("  -v, --verbose               increase verbosity level\n") });
 }
 
 /* Reads one operand into MLP in the current mode.  */
@@ -255,6 +238,43 @@ read_operands (int count, char **names)
   return mdlp;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'd':
+      csharp_base_directory = tcl_base_directory = arg;
+      break;
+    case 'j':
+      java_mode = true;
+      break;
+    case 'l':
+      java_locale_name = csharp_locale_name = tcl_locale_name = arg;
+      break;
+    case 'r':
+      java_resource_name = csharp_resource_name = arg;
+      break;
+    case 'v':
+      verbose = 1;
+      break;
+    case OPT_TCL:
+      tcl_mode = true;
+      break;
+    case OPT_CSHARP:
+      csharp_mode = true;
+      break;
+    case OPT_CSHARP_RESOURCES:
+      csharp_resources_mode = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -262,108 +282,8 @@ main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
 
-  bool do_help = false, do_version = false, sort_by_msgid = false;
-  const char *output_file = "-";
-  catalog_output_format_ty output_syntax = &output_format_po;
-  int opt;
-  while ((opt = getopt_long (argc, argv, "d:eEhijl:o:pr:svVw:", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 0:
-        break;
-      case 'd':
-        csharp_base_directory = tcl_base_directory = optarg;
-        break;
-      case 'e':
-        message_print_style_escape (false);
-        break;
-      case 'E':
-        message_print_style_escape (true);
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'i':
-        message_print_style_indent ();
-        break;
-      case 'j':
-        java_mode = true;
-        break;
-      case 'l':
-        java_locale_name = csharp_locale_name = tcl_locale_name = optarg;
-        break;
-      case 'o':
-        output_file = optarg;
-        break;
-      case 'p':
-        output_syntax = &output_format_properties;
-        break;
-      case 'r':
-        java_resource_name = csharp_resource_name = optarg;
-        break;
-      case 's':
-        sort_by_msgid = true;
-        break;
-      case 'S':
-        message_print_style_uniforum ();
-        break;
-      case 'v':
-        verbose = 1;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 'w':
-        {
-          /* Base 10; without a digit the width stays; what follows the
-             digits is ignored.  */
-          const char *p = optarg;
-          size_t value = 0;
-          bool digits = false;
-          for (; *p >= '0' && *p <= '9'; p++)
-            {
-              digits = true;
-              value = value > (SIZE_MAX - 9) / 10 ? SIZE_MAX : value * 10 + size_t (*p - '0');
-            }
-          if (digits)
-            message_page_width_set (value);
-        }
-        break;
-      case 128:
-        tcl_mode = true;
-        break;
-      case 129:
-        message_page_width_ignore ();
-        break;
-      case 130:
-        output_syntax = &output_format_stringtable;
-        break;
-      case 131:
-        csharp_mode = true;
-        break;
-      case 132:
-        csharp_resources_mode = true;
-        break;
-      case 133:
-        handle_color_output_option (optarg, false);
-        break;
-      case 134:
-        handle_style_option (optarg);
-        break;
-      default:
-        usage_hint (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Ulrich Varga"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    {
-      usage ();
-      exit (EXIT_SUCCESS);
-    }
+  catalog_options_parse (argc, argv, "d:eEhijl:o:pr:svVw:", long_options,
+                         &options, own_option, "Ulrich Varga", print_help);
 
   /* One mode at most.  */
   {
@@ -430,9 +350,7 @@ main (int argc, char **argv)
   else
     mdlp = read_operands (operands ? argc - optind : 0, argv + optind);
 
-  if (sort_by_msgid)
-    msgdomain_list_sort_by_msgid (mdlp);
-
-  msgdomain_list_print (mdlp, output_file, output_syntax, force_po != 0, false);
+  catalog_options_sort (mdlp, &options);
+  catalog_options_write (mdlp, &options);
   exit (EXIT_SUCCESS);
 }

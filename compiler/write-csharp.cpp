@@ -4,6 +4,7 @@
 #include "catalog/catalog-iconv.h"
 #include "catalog/po-charset.h"
 #include "compiler/helper-programs.h"
+#include "compiler/message-key.h"
 #include "compiler/write-java.h"
 #include "support/csharpcomp.h"
 #include "support/error.h"
@@ -57,13 +58,7 @@ write_csharp_string (FILE *stream, const char *str)
 void
 write_csharp_msgid (FILE *stream, const message *mp)
 {
-  if (mp->msgctxt == nullptr)
-    write_csharp_string (stream, mp->msgid);
-  else
-    {
-      std::string key = std::string (mp->msgctxt) + '\x04' + mp->msgid;
-      write_csharp_string (stream, key.c_str ());
-    }
+  write_csharp_string (stream, message_lookup_key (mp).c_str ());
 }
 
 void

@@ -5,6 +5,7 @@
 #include "catalog/catalog-iconv.h"
 #include "catalog/po-charset.h"
 #include "compiler/helper-programs.h"
+#include "compiler/message-key.h"
 #include "support/closeout.h"
 #include "support/c-ctype.h"
 #include "support/error.h"
@@ -25,15 +26,11 @@
 
 namespace {
 
-/* The hash code of a message's key: context, 0x04 and msgid, or the
-   msgid.  */
+/* The hash code of a message's lookup key.  */
 unsigned int
 msgid_hashcode (const message *mp)
 {
-  if (mp->msgctxt == nullptr)
-    return string_hashcode (mp->msgid);
-  std::string key = std::string (mp->msgctxt) + '\x04' + mp->msgid;
-  return string_hashcode (key.c_str ());
+  return string_hashcode (message_lookup_key (mp).c_str ());
 }
 
 struct java_table_item
@@ -112,13 +109,7 @@ write_java_string (FILE *stream, const char *str)
 void
 write_java_msgid (FILE *stream, const message *mp)
 {
-  if (mp->msgctxt == nullptr)
-    write_java_string (stream, mp->msgid);
-  else
-    {
-      std::string key = std::string (mp->msgctxt) + '\x04' + mp->msgid;
-      write_java_string (stream, key.c_str ());
-    }
+  write_java_string (stream, message_lookup_key (mp).c_str ());
 }
 
 void

@@ -5,6 +5,7 @@
 #include "compiler/write-mo.h"
 
 #include "catalog/format.h"
+#include "compiler/message-key.h"
 #include "intl/hash-string.h"
 #include "support/error.h"
 #include "support/hash.h"
@@ -63,13 +64,7 @@ written_msgstr (const message *mp, size_t *len)
 void
 build_key (const message *mp, std::string &out, bool with_plural)
 {
-  out.clear ();
-  if (mp->msgctxt != nullptr)
-    {
-      out.append (mp->msgctxt);
-      out.push_back ('\004');
-    }
-  out.append (mp->msgid);
+  message_lookup_key (mp, out);
   out.push_back ('\0');
   if (with_plural && mp->msgid_plural != nullptr)
     {
@@ -95,7 +90,8 @@ compare_keys (const message *a, const message *b)
         x++, y++;
       if (*x == *y)
         return strcmp (a->msgid, b->msgid);
-      unsigned bx = *x != '\0' ? *x : 4u, by = *y != '\0' ? *y : 4u;
+      const unsigned char separator = message_key_separator;
+      unsigned bx = *x != '\0' ? *x : separator, by = *y != '\0' ? *y : separator;
       if (bx != by)
         return bx < by ? -1 : 1;
     }

@@ -20,11 +20,13 @@
 #include "catalog/po-charset.h"
 #include "extractor/xv-arglist.h"
 #include "extractor/xv-comment.h"
+#include "extractor/xv-c-comment.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
 #include "extractor/xv-mixed-string.h"
+#include "extractor/xv-scanner.h"
 #include "support/c-ctype.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -140,23 +142,13 @@ line_number_increment ()
     line_number++;
 }
 
-[[noreturn]] void
-read_error ()
-{
-  error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_file_name);
-  abort ();
-}
-
 /* Prints "FILE:LINE: TEXT" about the file being scanned, without the
    program name.  FORMAT is the untranslated message: it is translated
-   only here, since the callers run once per token.  */
+   only when printed, since the callers run once per token.  */
 void
 scanner_warning (const char *format, int line)
 {
-  fflush (stdout);
-  fprintf (stderr, _(format), logical_file_name, line);
-  fputc ('\n', stderr);
-  fflush (stderr);
+  scanner_warning_at (format, logical_file_name, line);
 }
 
 /* The character layers run once per input byte, so each has a short
@@ -166,56 +158,20 @@ scanner_warning (const char *format, int line)
 
 /* ============ Layer 0: bytes, CR LF and lone CR read as LF ============ */
 
-/* The stream is read in blocks; layer 0 takes its bytes from the block.
-   A byte is put back only right after it was read, so putting it back
-   steps the read position back by one.  */
-enum { input_block_size = 1 << 16 };
-unsigned char *input_block;
-const unsigned char *input_pos;
-const unsigned char *input_end;
-bool input_at_eof;
-
-void
-input_start ()
-{
-  if (input_block == nullptr)
-    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  input_pos = input_end = input_block;
-  input_at_eof = false;
-}
-
-COLD int
-input_refill ()
-{
-  if (input_at_eof)
-    return EOF;
-  size_t n = fread (input_block, 1, input_block_size, fp);
-  if (n == 0)
-    {
-      if (ferror (fp))
-        read_error ();
-      input_at_eof = true;
-      return EOF;
-    }
-  input_pos = input_block;
-  input_end = input_block + n;
-  return *input_pos++;
-}
+/* The stream is read in blocks; layer 0 takes its bytes from the block.  */
+byte_input input;
 
 HOT int
 input_getc ()
 {
-  if (__builtin_expect (input_pos < input_end, 1))
-    return *input_pos++;
-  return input_refill ();
+  return input.getc ();
 }
 
 /* Puts back C, the byte that input_getc returned last.  */
 inline void
 input_ungetc (int c)
 {
-  if (c != EOF)
-    input_pos--;
+  input.ungetc (c);
 }
 
 COLD int
@@ -515,6 +471,16 @@ comment_line_buffer comment_buffer;
 
 /* ========================= Layer 4: comments ========================== */
 
+/* Layer 3 as the shared comment readers take it.  */
+struct comment_source
+{
+  static int getc () { return phase3_getc (); }
+  static bool direct () { return direct_reading (); }
+  static int direct_getc () { return input_getc (); }
+  static void direct_end (int c) { direct_reading_end (c); }
+  static bool plain (int c) { return !(byte_classes.bits[c + 1] & byte_layered); }
+};
+
 /* After a "/": a comment, or the "/" itself.  */
 COLD int
 phase4_slash ()
@@ -527,76 +493,12 @@ phase4_slash ()
       return '/';
 
     case '*':
-      {
-        comment_buffer.start ();
-        bool last_was_star = false;
-        for (;;)
-          {
-            if (direct_reading ())
-              {
-                /* Bytes that neither end a line nor can end the comment.  */
-                for (;;)
-                  {
-                    c = input_getc ();
-                    if ((byte_classes.bits[c + 1] & byte_layered) || c == '*' || c == '/')
-                      break;
-                    if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
-                      continue;
-                    comment_buffer.add (c);
-                    last_was_star = false;
-                  }
-                direct_reading_end (c);
-              }
-            c = phase3_getc ();
-            if (c == EOF)
-              break;
-            /* Leading blanks of every comment line are dropped.  */
-            if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
-              continue;
-            comment_buffer.add (c);
-            if (c == '\n')
-              {
-                comment_buffer.line_end (1);
-                comment_buffer.start ();
-                last_was_star = false;
-              }
-            else if (c == '/' && last_was_star)
-              {
-                comment_buffer.line_end (2);
-                break;
-              }
-            else
-              last_was_star = (c == '*');
-          }
-        last_comment_line = newline_count;
-        return ' ';
-      }
+      read_c_block_comment<comment_source> (comment_buffer);
+      last_comment_line = newline_count;
+      return ' ';
 
     case '/':
-      comment_buffer.start ();
-      for (;;)
-        {
-          if (direct_reading ())
-            {
-              for (;;)
-                {
-                  c = input_getc ();
-                  if (byte_classes.bits[c + 1] & byte_layered)
-                    break;
-                  if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
-                    continue;
-                  comment_buffer.add (c);
-                }
-              direct_reading_end (c);
-            }
-          c = phase3_getc ();
-          if (c == '\n' || c == EOF)
-            break;
-          if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
-            continue;
-          comment_buffer.add (c);
-        }
-      comment_buffer.line_end (0);
+      read_c_line_comment<comment_source> (comment_buffer);
       last_comment_line = newline_count;
       return '\n';
     }
@@ -647,47 +549,17 @@ struct c_pp_token
 };
 
 /* Names are short and live only until the argument walk has looked them
-   up, so they come from a free list of small blocks rather than from
-   malloc; longer ones are allocated as usual.  */
-enum { name_block_size = 64 };
-union name_block
-{
-  name_block *next;
-  char text[name_block_size];
-};
-name_block *free_name_blocks;
-
-char *
+   up: they come from the scanners' pool of small blocks.  */
+inline char *
 name_alloc (const char *text, size_t len)
 {
-  char *s;
-  if (len < name_block_size)
-    {
-      name_block *b = free_name_blocks;
-      if (b != nullptr)
-        free_name_blocks = b->next;
-      else
-        b = XNMALLOC<name_block> (1);
-      s = b->text;
-    }
-  else
-    s = XNMALLOC<char> (len + 1);
-  memcpy (s, text, len);
-  s[len] = '\0';
-  return s;
+  return scanner_name_alloc (text, len);
 }
 
-void
+inline void
 name_free (char *s)
 {
-  if (strlen (s) < name_block_size)
-    {
-      name_block *b = reinterpret_cast<name_block *> (s);
-      b->next = free_name_blocks;
-      free_name_blocks = b;
-    }
-  else
-    free (s);
+  scanner_name_free (s);
 }
 
 void
@@ -1427,7 +1299,7 @@ extract_whole_file (FILE *f, const char *real_filename, const char *logical_file
   message_list *mlp = mdlp->item[0]->messages;
 
   fp = f;
-  input_start ();
+  input.start (f, real_filename);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;
@@ -1481,6 +1353,18 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
   mixed_string_buffer *bp =
     mixed_string_buffer_alloc (lexctx_string, pos->file_name, pos->line_number);
   const unsigned char *p = reinterpret_cast<const unsigned char *> (string);
+  /* An escape that gives the byte 0 ends the text; with escape_warn_nul
+     the first one is warned about.  */
+  bool nul_reported = !(mask & escape_warn_nul);
+  auto check_nul = [&] (unsigned int value) {
+    if (value == 0 && !nul_reported)
+      {
+        scanner_warning_nul_in_string (pos->file_name,
+                                       pos->line_number > INT_MAX ? INT_MAX
+                                                                  : (int) pos->line_number);
+        nul_reported = true;
+      }
+  };
 
   while (*p != '\0')
     {
@@ -1520,6 +1404,7 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
                 int value = c - '0';
                 for (int i = 0; i < 2 && *p >= '0' && *p <= '7'; i++)
                   value = value * 8 + (*p++ - '0');
+                check_nul (value & 0xff);
                 mixed_string_buffer_append_char (bp, value & 0xff);
                 continue;
               }
@@ -1539,6 +1424,7 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
                 unsigned int value = 0;
                 for (int d; (d = hex_value (*p)) >= 0; p++)
                   value = ((value << 4) | (unsigned int) d) & 0xff;
+                check_nul (value);
                 mixed_string_buffer_append_char (bp, (int) value);
                 continue;
               }
@@ -1561,7 +1447,10 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
             {
               p += got;
               if (value <= 0x10FFFF)
-                mixed_string_buffer_append_unicode (bp, (int) value);
+                {
+                  check_nul (value);
+                  mixed_string_buffer_append_unicode (bp, (int) value);
+                }
               else
                 {
                   error_with_progname = false;

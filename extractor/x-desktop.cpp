@@ -50,8 +50,17 @@ handle_pair (desktop_reader *reader, filepos *key_pos, const char *key, const ch
   if (locale == nullptr && desktop_keyword_lookup (&keywords, key, &is_list))
     {
       message_list *mlp = reinterpret_cast<desktop_extract_reader *> (reader)->mlp;
-      remember_a_message (mlp, nullptr, desktop_unescape_string (value, is_list), null_context,
-                          key_pos, nullptr, savable_comment);
+      char *msgid = desktop_unescape_string (value, is_list);
+      /* An empty value is warned about but not filed: filed, it would
+         merge into the header entry.  */
+      if (msgid[0] == '\0')
+        {
+          skip_empty_msgid (key_pos);
+          free (msgid);
+        }
+      else
+        remember_a_message (mlp, nullptr, msgid, null_context, key_pos, nullptr,
+                            savable_comment);
     }
   savable_comment_reset ();
 }

@@ -66,6 +66,11 @@ public:
   /* Pushes C back (-1 is ignored); a full stack is an internal error.  */
   void ungetc (int c);
 
+  /* True while code points wait pushed back: a scanner that reads ASCII
+     bytes past the decoder (in ASCII and UTF-8 mode, where they are their
+     own code points) may do so only when none do.  */
+  bool has_pushback () const { return !pushback_.empty (); }
+
 private:
   int decode ();
   int decode_utf8 (int c);

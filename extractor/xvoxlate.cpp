@@ -8,26 +8,36 @@
 
 #include "catalog/catalog-ascii.h"
 #include "catalog/catalog-iconv.h"
+#include "catalog/catalog-options.h"
 #include "catalog/dir-list.h"
 #include "catalog/file-list.h"
-#include "catalog/output-options.h"
 #include "catalog/po-charset.h"
 #include "catalog/write-catalog.h"
-#include "catalog/write-properties.h"
-#include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
 #include "extractor/x-awk.h"
 #include "extractor/x-c.h"
+#include "extractor/x-csharp.h"
 #include "extractor/x-desktop.h"
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
+#include "extractor/x-java.h"
+#include "extractor/x-javascript.h"
 #include "extractor/x-librep.h"
 #include "extractor/x-lisp.h"
+#include "extractor/x-lua.h"
+#include "extractor/x-perl.h"
+#include "extractor/x-php.h"
 #include "extractor/x-po.h"
+#include "extractor/x-python.h"
 #include "extractor/x-quillisp.h"
 #include "extractor/x-rst.h"
 #include "extractor/x-scheme.h"
+#include "extractor/x-sh.h"
 #include "extractor/x-smalltalk.h"
+#include "extractor/x-tcl.h"
+#include "extractor/x-vala.h"
+#include "extractor/x-ycp.h"
+#include "extractor/xv-comment.h"
 #include "extractor/xv-header.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
@@ -37,7 +47,6 @@
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/xalloc.h"
 
 #include <cerrno>
@@ -70,54 +79,79 @@ namespace {
 /* Settings of the run.  */
 const char *default_domain;
 char *output_dir;
-const char *output_file;
 const char *files_from;
 const char *explicit_language;
-bool sort_by_msgid;
-bool sort_by_filepos;
 bool join_existing;
-bool do_help;
-bool do_version;
 bool no_default_keywords;
 bool some_additional_keywords;
-int force_po;
+/* The shared options; the table's --force-po row sets its flag.  */
+catalog_options options;
 int do_debug;
 int omit_header_flag;
 
-/* The language whose scanner runs, for extract_unavailable.  */
-const char *running_language = "";
 
 /* The option hooks of the scanners, in the order the options call them.
    A scanner that joins the build adds its hooks here.  */
 void (*const keyword_hooks[]) (const char *) = {
   x_c_keyword,
   x_objc_keyword,
+  x_sh_keyword,
+  x_python_keyword,
   x_lisp_keyword,
   x_quillisp_keyword,
   x_librep_keyword,
   x_scheme_keyword,
+  x_java_keyword,
+  x_csharp_keyword,
   x_awk_keyword,
+  x_tcl_keyword,
+  x_perl_keyword,
+  x_php_keyword,
   x_glade_keyword,
+  x_lua_keyword,
+  x_javascript_keyword,
+  x_vala_keyword,
   x_desktop_keyword,
 };
 void (*const extract_all_hooks[]) () = {
   x_c_extract_all,
+  x_sh_extract_all,
+  x_python_extract_all,
   x_lisp_extract_all,
   x_quillisp_extract_all,
   x_librep_extract_all,
   x_scheme_extract_all,
+  x_java_extract_all,
+  x_csharp_extract_all,
   x_awk_extract_all,
+  x_tcl_extract_all,
+  x_perl_extract_all,
+  x_php_extract_all,
   x_glade_extract_all,
+  x_lua_extract_all,
+  x_javascript_extract_all,
+  x_vala_extract_all,
 };
 void (*const flag_table_initialisers[]) () = {
   init_flag_table_c,
   init_flag_table_objc,
   init_flag_table_korv_internal,
+  init_flag_table_sh,
+  init_flag_table_python,
   init_flag_table_lisp,
   init_flag_table_quillisp,
   init_flag_table_librep,
   init_flag_table_scheme,
+  init_flag_table_java,
+  init_flag_table_csharp,
   init_flag_table_awk,
+  init_flag_table_ycp,
+  init_flag_table_tcl,
+  init_flag_table_perl,
+  init_flag_table_php,
+  init_flag_table_lua,
+  init_flag_table_javascript,
+  init_flag_table_vala,
 };
 
 const language_entry language_table[] = {
@@ -127,29 +161,29 @@ const language_entry language_table[] = {
   { "KORV-source", extract_c, &flag_table_korv_internal, format_korv_internal,
     format_plom_internal, &literalstring_c },
   { "PO", extract_po, nullptr, -1, -1, nullptr },
-  { "Shell", extract_unavailable, &flag_table_sh, format_sh, -1, nullptr },
-  { "Python", extract_unavailable, &flag_table_python, format_python, format_python_brace,
+  { "Shell", extract_sh, &flag_table_sh, format_sh, -1, nullptr },
+  { "Python", extract_python, &flag_table_python, format_python, format_python_brace,
     nullptr },
   { "Lisp", extract_lisp, &flag_table_lisp, format_lisp, -1, nullptr },
   { "QuillaLisp", extract_quillisp, &flag_table_quillisp, format_quillisp, -1, nullptr },
   { "librep", extract_librep, &flag_table_librep, format_librep, -1, nullptr },
   { "Scheme", extract_scheme, &flag_table_scheme, format_scheme, -1, nullptr },
   { "Smalltalk", extract_smalltalk, nullptr, format_smalltalk, -1, nullptr },
-  { "Java", extract_unavailable, &flag_table_java, format_java, -1, nullptr },
+  { "Java", extract_java, &flag_table_java, format_java, -1, nullptr },
   { "JavaProperties", extract_properties, nullptr, -1, -1, nullptr },
-  { "C#", extract_unavailable, &flag_table_csharp, format_csharp, -1, nullptr },
+  { "C#", extract_csharp, &flag_table_csharp, format_csharp, -1, nullptr },
   { "awk", extract_awk, &flag_table_awk, format_awk, -1, nullptr },
-  { "YCP", extract_unavailable, &flag_table_ycp, format_ycp, -1, nullptr },
-  { "Tcl", extract_unavailable, &flag_table_tcl, format_tcl, -1, nullptr },
-  { "perl", extract_unavailable, &flag_table_perl, format_perl, format_perl_brace, nullptr },
-  { "PHP", extract_unavailable, &flag_table_php, format_php, -1, nullptr },
+  { "YCP", extract_ycp, &flag_table_ycp, format_ycp, -1, nullptr },
+  { "Tcl", extract_tcl, &flag_table_tcl, format_tcl, -1, nullptr },
+  { "perl", extract_perl, &flag_table_perl, format_perl, format_perl_brace, nullptr },
+  { "PHP", extract_php, &flag_table_php, format_php, -1, nullptr },
   { "NXStringTable", extract_stringtable, nullptr, -1, -1, nullptr },
   { "RST", extract_rst, nullptr, format_pascal, -1, nullptr },
   { "glade", extract_glade, nullptr, -1, -1, nullptr },
-  { "Lua", extract_unavailable, &flag_table_lua, format_lua, -1, nullptr },
-  { "JavaScript", extract_unavailable, &flag_table_javascript, format_javascript, -1,
+  { "Lua", extract_lua, &flag_table_lua, format_lua, -1, nullptr },
+  { "JavaScript", extract_javascript, &flag_table_javascript, format_javascript, -1,
     nullptr },
-  { "Vala", extract_unavailable, &flag_table_vala, format_c, -1, &literalstring_c },
+  { "Vala", extract_vala, &flag_table_vala, format_c, -1, &literalstring_c },
   { "gsettings", extract_gsettings, nullptr, -1, -1, nullptr },
   { "Desktop", extract_desktop, nullptr, -1, -1, nullptr },
 };
@@ -220,7 +254,7 @@ const struct option long_options[] = {
   { "extract-all", no_argument, nullptr, 'a' },
   { "files-from", required_argument, nullptr, 'f' },
   { "flag", required_argument, nullptr, OPT_FLAG },
-  { "force-po", no_argument, &force_po, 1 },
+  { "force-po", no_argument, &options.force_po, 1 },
   { "foreign-user", no_argument, nullptr, OPT_FOREIGN_USER },
   { "from-code", required_argument, nullptr, OPT_FROM_CODE },
   { "help", no_argument, nullptr, 'h' },
@@ -255,7 +289,7 @@ const struct option long_options[] = {
 };
 
 void
-usage ()
+print_help ()
 {
   printf (_("Usage: %s [OPTION] [INPUTFILE]...\n"), program_name);
   printf ("\n");
@@ -267,14 +301,13 @@ usage ()
   printf (_("Input file location:\n"));
   printf (_("  INPUTFILE ...               input files\n"));
   printf (_("  -f, --files-from=FILE       get list of input files from FILE\n"));
-  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
-  printf (_("If input file is -, standard input is read.\n"));
+  catalog_help ({ help_directory, help_stdin_dash });
   printf ("\n");
   printf (_("Output file location:\n"));
   printf (_("  -d, --default-domain=NAME   use NAME.po for output (instead of messages.po)\n"));
   printf (_("  -o, --output=FILE           write output to specified file\n"));
   printf (_("  -p, --output-dir=DIR        output files will be placed in directory DIR\n"));
-  printf (_("If output file is -, output is written to standard output.\n"));
+  catalog_help ({ help_stdout_dash });
   printf ("\n");
   printf (_("Choice of input file language:\n"));
   printf (_("  -L, --language=NAME         recognise the specified language\n"
@@ -327,25 +360,11 @@ usage ()
   printf (_("                                (only language C++)\n"));
   printf (_("      --debug                 more detailed formatstring recognition result\n"));
   printf ("\n");
-  printf (_("Output details:\n"));
-  printf (_("      --color                 use colors and other text attributes always\n"
-            "      --color=WHEN            use colors and other text attributes if WHEN.\n"
-            "                              WHEN may be 'always', 'never', 'auto', or 'html'.\n"));
-  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
-  printf (_("  -e, --no-escape             do not use C escapes in output (default)\n"));
-  printf (_("  -E, --escape                use C escapes in output, no extended chars\n"));
-  printf (_("      --force-po              write PO file even if empty\n"));
-  printf (_("  -i, --indent                write the .po file using indented style\n"));
-  printf (_("      --no-location           do not write '#: filename:line' lines\n"));
-  printf (_("  -n, --add-location          generate '#: filename:line' lines (default)\n"));
-  printf (_("      --strict                write out strict Uniforum conforming .po file\n"));
-  printf (_("      --properties-output     write out a Java .properties file\n"));
-  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
-  printf (_("  -w, --width=NUMBER          set output page width\n"));
-  printf (_("      --no-wrap               do not break long message lines, longer than\n"
-            "                              the output page width, into several lines\n"));
-  printf (_("  -s, --sort-output           generate sorted output\n"));
-  printf (_("  -F, --sort-by-file          sort output by file location\n"));
+  fputs (_("Output details:\n"), stdout);
+  catalog_help ({ help_color, help_style, help_no_escape, help_escape, help_force_po,
+                  help_indent_po, help_no_location_po, help_add_location_po, help_strict_po,
+                  help_properties_output_long, help_stringtable_output, help_width,
+                  help_no_wrap, help_sort_output, help_sort_by_file });
   printf (_("      --omit-header           don't write header with 'msgid \"\"' entry\n"));
   printf (_("      --copyright-holder=STRING  set copyright holder in output\n"));
   printf (_("      --foreign-user          omit CVT copyright in output for foreign user\n"));
@@ -357,11 +376,7 @@ usage ()
   printf (_("  -M[STRING], --msgstr-suffix[=STRING]  use STRING or \"\" as suffix for msgstr\n"
             "                                values\n"));
   printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf ("\n");
-  print_report_address ();
+  catalog_help_informative ({});
 }
 
 /* The language of FILE_NAME by its extension, or "C" with a warning.  */
@@ -412,7 +427,6 @@ build_template (void *arg)
     {
       void *saved_dirs = dir_list_save_reset ();
       extractor po_extractor = { extract_po, nullptr, nullptr, nullptr, nullptr, nullptr };
-      running_language = "PO";
       extract_from_file (state->file_name, po_extractor, mdlp);
       if (!is_ascii_msgdomain_list (mdlp))
         iconv_msgdomain_list (mdlp, "UTF-8", true, state->file_name);
@@ -420,24 +434,15 @@ build_template (void *arg)
     }
 
   extractor explicit_extractor = {};
-  const char *explicit_name = nullptr;
   if (explicit_language != nullptr)
-    {
-      explicit_extractor = language_to_extractor (explicit_language);
-      explicit_name = running_language;
-    }
+    explicit_extractor = language_to_extractor (explicit_language);
 
   for (size_t i = 0; i < state->file_list->nitems; i++)
     {
       const char *file = state->file_list->item[i];
-      extractor ex;
-      if (explicit_name != nullptr)
-        {
-          ex = explicit_extractor;
-          running_language = explicit_name;
-        }
-      else
-        ex = language_to_extractor (language_of_file (file));
+      extractor ex = explicit_language != nullptr
+                     ? explicit_extractor
+                     : language_to_extractor (language_of_file (file));
       extract_from_file (file, ex, mdlp);
     }
   string_list_free (state->file_list);
@@ -451,11 +456,11 @@ build_template (void *arg)
       xvoxlate_global_source_iconv = (iconv_t) -1;
     }
 
-  msgdomain_list_sort_as_requested (mdlp, sort_by_msgid, sort_by_filepos);
+  catalog_options_sort (mdlp, &options);
 
   /* The library replaces an existing file only once the whole template
      is written, so a failing run leaves it as it was.  */
-  msgdomain_list_print (mdlp, state->file_name, output_syntax, force_po, do_debug);
+  msgdomain_list_print (mdlp, state->file_name, output_syntax, options.force_po != 0, do_debug);
 }
 
 void *
@@ -464,6 +469,127 @@ thread_body (void *arg)
   void **pair = (void **) arg;
   ((void (*) (void *)) pair[0]) (pair[1]);
   return nullptr;
+}
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'a':
+      for (void (*hook) () : extract_all_hooks)
+        hook ();
+      break;
+    case 'c':
+      if (arg == nullptr)
+        {
+          add_all_comments = true;
+          comment_tag = nullptr;
+        }
+      else
+        {
+          add_all_comments = false;
+          const char *tag = arg;
+          while (c_isspace (*tag))
+            tag++;
+          comment_tag = tag;
+        }
+      break;
+    case 'C':
+      explicit_language = "C++";
+      break;
+    case 'd':
+      default_domain = arg;
+      break;
+    case 'f':
+      files_from = arg;
+      break;
+    case 'j':
+      join_existing = true;
+      break;
+    case 'k':
+      {
+        const char *word = arg != nullptr && arg[0] != '\0' ? arg : nullptr;
+        for (void (*hook) (const char *) : keyword_hooks)
+          hook (word);
+        if (word == nullptr)
+          no_default_keywords = true;
+        else
+          some_additional_keywords = true;
+      }
+      break;
+    case 'l':
+      /* Accepted for compatibility; has no effect.  */
+      break;
+    case 'L':
+      explicit_language = arg;
+      break;
+    case 'm':
+      msgstr_prefix = arg != nullptr ? arg : "";
+      break;
+    case 'M':
+      msgstr_suffix = arg != nullptr ? arg : "";
+      break;
+    case 'p':
+      {
+        size_t len = strlen (arg);
+        free (output_dir);
+        output_dir = len > 0 && arg[len - 1] == '/' ? xstrdup (arg)
+                                                        : xasprintf ("%s/", arg);
+      }
+      break;
+    case 'T':
+      x_c_trigraphs ();
+      break;
+    case 'x':
+      read_exclusion_file (arg);
+      break;
+    case OPT_BOOST:
+      recognize_format_boost = true;
+      break;
+    case OPT_COPYRIGHT_HOLDER:
+      copyright_holder = arg;
+      break;
+    case OPT_FLAG:
+      xvoxlate_record_flag (arg);
+      break;
+    case OPT_FOREIGN_USER:
+      copyright_holder = "";
+      break;
+    case OPT_FROM_CODE:
+      {
+        const char *canon = po_charset_canonicalize (arg);
+        if (canon == nullptr)
+          {
+            multiline_warning (xasprintf (_("warning: ")),
+                               xasprintf (_("'%s' is not a valid encoding name.  Using ASCII as fallback.\n"),
+                                          arg));
+            canon = po_charset_ascii;
+          }
+        xvoxlate_global_source_encoding = canon;
+      }
+      break;
+    case OPT_KDE:
+      recognize_format_kde = true;
+      break;
+    case OPT_MSGID_BUGS_ADDRESS:
+      msgid_bugs_address = arg;
+      break;
+    case OPT_PACKAGE_NAME:
+      package_name = arg;
+      break;
+    case OPT_PACKAGE_VERSION:
+      package_version = arg;
+      break;
+    case OPT_QT:
+      recognize_format_qt = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
 }
 
 } // namespace
@@ -500,7 +626,6 @@ language_to_extractor (const char *name)
                 result.formatstring_parser2 = &formatstring_boost;
               }
           }
-        running_language = row.name;
         return result;
       }
   error (EXIT_FAILURE, 0, _("language '%s' unknown"), name);
@@ -566,6 +691,9 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
   current_formatstring_parser2 = ex.formatstring_parser2;
   current_formatstring_parser3 = ex.formatstring_parser3;
   current_literalstring_parser = ex.literalstring_parser;
+  /* A comment at the end of one file does not reach the strings of the
+     next.  */
+  savable_comment_reset ();
 
   ex.func (fp, real_file_name, logical_file_name, ex.flag_table, mdlp);
 
@@ -573,14 +701,6 @@ extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp)
     fclose (fp);
   free (logical_file_name);
   free (real_file_name);
-}
-
-void
-extract_unavailable (FILE *, const char *, const char *, flag_context_list_table_ty *,
-                     msgdomain_list *)
-{
-  error (EXIT_FAILURE, 0, _("language '%s' is not available yet"), running_language);
-  abort ();
 }
 
 void
@@ -618,192 +738,12 @@ xvoxlate_main (int argc, char **argv)
   for (void (*init) () : flag_table_initialisers)
     init ();
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "ac::Cd:D:eEf:Fhijk::l:L:m::M::no:p:sTVw:x:",
-                             long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 0:
-        break;
-      case 'a':
-        for (void (*hook) () : extract_all_hooks)
-          hook ();
-        break;
-      case 'c':
-        if (optarg == nullptr)
-          {
-            add_all_comments = true;
-            comment_tag = nullptr;
-          }
-        else
-          {
-            add_all_comments = false;
-            const char *tag = optarg;
-            while (c_isspace (*tag))
-              tag++;
-            comment_tag = tag;
-          }
-        break;
-      case 'C':
-        explicit_language = "C++";
-        break;
-      case 'd':
-        default_domain = optarg;
-        break;
-      case 'D':
-        dir_list_append (optarg);
-        break;
-      case 'e':
-        message_print_style_escape (false);
-        break;
-      case 'E':
-        message_print_style_escape (true);
-        break;
-      case 'f':
-        files_from = optarg;
-        break;
-      case 'F':
-        sort_by_filepos = true;
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'i':
-        message_print_style_indent ();
-        break;
-      case 'j':
-        join_existing = true;
-        break;
-      case 'k':
-        {
-          const char *word = optarg != nullptr && optarg[0] != '\0' ? optarg : nullptr;
-          for (void (*hook) (const char *) : keyword_hooks)
-            hook (word);
-          if (word == nullptr)
-            no_default_keywords = true;
-          else
-            some_additional_keywords = true;
-        }
-        break;
-      case 'l':
-        /* Accepted for compatibility; has no effect.  */
-        break;
-      case 'L':
-        explicit_language = optarg;
-        break;
-      case 'm':
-        msgstr_prefix = optarg != nullptr ? optarg : "";
-        break;
-      case 'M':
-        msgstr_suffix = optarg != nullptr ? optarg : "";
-        break;
-      case 'n':
-        handle_add_location_option (optarg);
-        break;
-      case 'o':
-        output_file = optarg;
-        break;
-      case 'p':
-        {
-          size_t len = strlen (optarg);
-          free (output_dir);
-          output_dir = len > 0 && optarg[len - 1] == '/' ? xstrdup (optarg)
-                                                          : xasprintf ("%s/", optarg);
-        }
-        break;
-      case 's':
-        sort_by_msgid = true;
-        break;
-      case 'S':
-        message_print_style_uniforum ();
-        break;
-      case 'T':
-        x_c_trigraphs ();
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 'w':
-        handle_output_width_option (optarg);
-        break;
-      case 'x':
-        read_exclusion_file (optarg);
-        break;
-      case OPT_BOOST:
-        recognize_format_boost = true;
-        break;
-      case OPT_COLOR:
-        handle_color_output_option (optarg, false);
-        break;
-      case OPT_COPYRIGHT_HOLDER:
-        copyright_holder = optarg;
-        break;
-      case OPT_FLAG:
-        xvoxlate_record_flag (optarg);
-        break;
-      case OPT_FOREIGN_USER:
-        copyright_holder = "";
-        break;
-      case OPT_FROM_CODE:
-        {
-          const char *canon = po_charset_canonicalize (optarg);
-          if (canon == nullptr)
-            {
-              multiline_warning (xasprintf (_("warning: ")),
-                                 xasprintf (_("'%s' is not a valid encoding name.  Using ASCII as fallback.\n"),
-                                            optarg));
-              canon = po_charset_ascii;
-            }
-          xvoxlate_global_source_encoding = canon;
-        }
-        break;
-      case OPT_KDE:
-        recognize_format_kde = true;
-        break;
-      case OPT_MSGID_BUGS_ADDRESS:
-        msgid_bugs_address = optarg;
-        break;
-      case OPT_NO_LOCATION:
-        message_print_style_filepos (filepos_comment_none);
-        break;
-      case OPT_NO_WRAP:
-        message_page_width_ignore ();
-        break;
-      case OPT_PACKAGE_NAME:
-        package_name = optarg;
-        break;
-      case OPT_PACKAGE_VERSION:
-        package_version = optarg;
-        break;
-      case OPT_PROPERTIES_OUTPUT:
-        output_syntax = &output_format_properties;
-        break;
-      case OPT_QT:
-        recognize_format_qt = true;
-        break;
-      case OPT_STRINGTABLE_OUTPUT:
-        output_syntax = &output_format_stringtable;
-        break;
-      case OPT_STYLE:
-        handle_style_option (optarg);
-        break;
-      default:
-        usage_hint (EXIT_FAILURE);
-      }
+  catalog_options_parse (argc, argv, "ac::Cd:D:eEf:Fhijk::l:L:m::M::no:p:sTVw:x:", long_options,
+                         &options, own_option, "Ines Varga", print_help);
   xvoxlate_omit_header = omit_header_flag != 0;
+  output_syntax = options.output_syntax;
 
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Ines Varga"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    {
-      usage ();
-      exit (EXIT_SUCCESS);
-    }
-
-  check_sort_options (sort_by_msgid, sort_by_filepos);
+  catalog_options_check_sort (&options);
   if (recognize_format_qt && recognize_format_kde)
     error (EXIT_FAILURE, 0, _("%s and %s are mutually exclusive"), "--qt", "--kde");
   if (recognize_format_qt && recognize_format_boost)
@@ -813,7 +753,7 @@ xvoxlate_main (int argc, char **argv)
 
   if (join_existing
       && (strcmp (default_domain, "-") == 0
-          || (output_file != nullptr && strcmp (output_file, "-") == 0)))
+          || (options.output_file != nullptr && strcmp (options.output_file, "-") == 0)))
     error (EXIT_FAILURE, 0, _("--join-existing cannot be used when output is written to stdout"));
 
   if (no_default_keywords && !some_additional_keywords)
@@ -841,8 +781,9 @@ xvoxlate_main (int argc, char **argv)
     output_dir = xstrdup (".");
 
   char *file_name;
-  if (output_file != nullptr)
+  if (options.output_file != nullptr)
     {
+      const char *output_file = options.output_file;
       if (output_file[0] == '/' || strcmp (output_file, "-") == 0)
         file_name = xstrdup (output_file);
       else

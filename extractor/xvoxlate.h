@@ -30,7 +30,10 @@ typedef void (*extract_function) (FILE *fp, const char *real_filename,
 enum
 {
   escape_c = 1 << 0,            /* C escapes */
-  escape_unicode = 1 << 1       /* \u and \U */
+  escape_unicode = 1 << 1,      /* \u and \U */
+  /* An escape that gives the byte 0, where the text ends, is warned
+     about (Vala).  */
+  escape_warn_nul = 1 << 2
 };
 
 /* Decodes the raw text of a string literal (with the escapes that MASK
@@ -107,14 +110,6 @@ FILE *xvoxlate_open (const char *file_name, char **logical_file_name_p,
 
 /* Scans one file with EX into MDLP.  */
 void extract_from_file (const char *file_name, extractor ex, msgdomain_list *mdlp);
-
-/* The extract function of the rows whose scanner is not part of this
-   build: reports that the language of the file being scanned is not
-   available yet and ends the program with status 1.  */
-void extract_unavailable (FILE *fp, const char *real_filename,
-                          const char *logical_filename,
-                          flag_context_list_table_ty *flag_table,
-                          msgdomain_list *mdlp);
 
 /* Runs BODY (ARG) on a thread whose stack is large enough for the
    scanners' recursion (deep nesting, see xv-arglist.h) and waits for it.

@@ -1,20 +1,25 @@
 /* Domain matching for voxupdate: merge and match_domain.
 
    The search of a definition for each reference message is the only part
-   that runs on several threads: an OpenMP loop over the reference list in
-   which iteration i reads the shared catalogs and writes only slot i of
-   the result array.  The two fuzzy indexes (the current def.po domain's,
-   rebuilt per domain, and the compendia's, built once) are built lazily by
-   the first search that needs them, with double-checked locking: the
-   pointer is loaded with acquire ordering, tested again under the index's
-   own mutex, and the built index is published with a release store, so
-   that a thread that sees the pointer sees the whole index.  The locks are
-   taken only when the runtime's thread probe says that threads are in
-   use, which merge_set_threads_in_use makes true whenever OpenMP may run
-   the loop on more than one thread.  Merging the pairs, the plural
-   reconciliation, the diagnostics, the counting and the obsolete entries
-   then run on the calling thread in reference order, so that the output is
-   the same whatever the number of threads.  */
+   that runs on several threads, in two OpenMP loops over the reference
+   list in which iteration i reads the shared catalogs and writes only slot
+   i of the result array: first the exact search (on the calling thread
+   alone for short lists), then the fuzzy search of the messages that it
+   left without a definition, on as many threads as their number makes
+   worth waking; neither takes more threads than the machine has
+   processors free.  Between the two the calling thread builds the index of
+   the current def.po domain for exactly these msgids, so that the loop
+   only reads it.  The index of the compendia is built lazily by the first
+   search that needs it, with double-checked locking: the pointer is loaded
+   with acquire ordering, tested again under the index's own mutex, and the
+   built index is published with a release store, so that a thread that
+   sees the pointer sees the whole index.  The lock is taken only when the
+   runtime's thread probe says that threads are in use, which
+   merge_set_threads_in_use makes true whenever OpenMP may run the loops on
+   more than one thread.  Merging the pairs, the plural reconciliation, the
+   diagnostics, the counting and the obsolete entries then run on the
+   calling thread in reference order, so that the output is the same
+   whatever the number of threads.  */
 #include "merge/domain-match.h"
 
 #include "catalog/catalog-iconv.h"
@@ -38,6 +43,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -45,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -53,6 +60,13 @@ static_assert (FUZZY_MATCH_THRESHOLD == 0.6);
 
 /* A progress dot every this many reference messages.  */
 const size_t PROGRESS_DOT_INTERVAL = 10;
+
+/* Below this many reference messages the exact search runs on the
+   calling thread alone.  */
+const size_t PARALLEL_EXACT_MIN_MESSAGES = 2048;
+
+/* Fewer fuzzy searches than this per thread do not pay for waking it.  */
+const size_t FUZZY_SEARCHES_PER_THREAD = 16;
 
 /* Charset names are copied on the stack below this size.  */
 const size_t CHARSET_NAME_STACK_MAX = 4024;
@@ -63,10 +77,10 @@ struct definitions
   /* The current def.po domain's list first, then the compendia's lists
      (the same objects).  */
   message_list_list *lists;
-  /* The index of lists->item[0], built on first need, dropped whenever the
-     first slot changes.  */
-  std::atomic<message_fuzzy_index *> curr_findex;
-  std::mutex curr_findex_init_lock;
+  /* The index of lists->item[0] for the msgids that match_domain searches,
+     built before its fuzzy loop, dropped whenever the first slot
+     changes.  */
+  message_fuzzy_index *curr_findex;
   /* The index of all compendium messages together, built on first need.  */
   std::atomic<message_fuzzy_index *> comp_findex;
   std::mutex comp_findex_init_lock;
@@ -93,7 +107,7 @@ definitions_init (definitions *defs, const char *charset,
   message_list_list_append (defs->lists, nullptr);
   if (compendiums != nullptr)
     message_list_list_append_list (defs->lists, compendiums);
-  defs->curr_findex.store (nullptr, std::memory_order_relaxed);
+  defs->curr_findex = nullptr;
   defs->comp_findex.store (nullptr, std::memory_order_relaxed);
   defs->comp_messages = nullptr;
   defs->charset = charset;
@@ -110,9 +124,9 @@ void
 definitions_set_current_list (definitions *defs, message_list *mlp)
 {
   defs->lists->item[0] = mlp;
-  message_fuzzy_index *old = defs->curr_findex.exchange (nullptr, std::memory_order_relaxed);
-  if (old != nullptr)
-    message_fuzzy_index_free (old);
+  if (defs->curr_findex != nullptr)
+    message_fuzzy_index_free (defs->curr_findex);
+  defs->curr_findex = nullptr;
 }
 
 /* Runs BUILD under LOCK (when locks are in use) unless *SLOT was set in
@@ -129,12 +143,16 @@ build_once (const definitions *defs, std::mutex &lock,
     slot.store (build (), std::memory_order_release);
 }
 
+/* Builds the index of the current list for the N msgids QUERIES, the
+   only ones definitions_search_fuzzy is then asked about, on at most
+   THREADS threads.  */
 void
-definitions_init_curr_findex (definitions *defs)
+definitions_prepare_curr_findex (definitions *defs, const char *const *queries, size_t n,
+                                 int threads)
 {
-  build_once (defs, defs->curr_findex_init_lock, defs->curr_findex, [defs] {
-    return message_fuzzy_index_alloc (definitions_current_list (defs), defs->charset);
-  });
+  definitions_set_current_list (defs, definitions_current_list (defs));
+  defs->curr_findex = message_fuzzy_index_alloc_for_queries (definitions_current_list (defs),
+                                                             defs->charset, queries, n, threads);
 }
 
 void
@@ -162,13 +180,7 @@ definitions_search (definitions *defs, const char *msgctxt, const char *msgid)
 message *
 definitions_search_fuzzy (definitions *defs, const char *msgctxt, const char *msgid)
 {
-  message_fuzzy_index *findex = defs->curr_findex.load (std::memory_order_acquire);
-  if (findex == nullptr)
-    {
-      definitions_init_curr_findex (defs);
-      findex = defs->curr_findex.load (std::memory_order_acquire);
-    }
-  message *found = message_fuzzy_index_search (findex, msgctxt, msgid,
+  message *found = message_fuzzy_index_search (defs->curr_findex, msgctxt, msgid,
                                                FUZZY_MATCH_THRESHOLD, false);
   if (defs->lists->nitems <= 1)
     return found;
@@ -198,8 +210,8 @@ void
 definitions_destroy (definitions *defs)
 {
   message_list_list_free (defs->lists, 2);
-  if (message_fuzzy_index *f = defs->curr_findex.load (std::memory_order_relaxed))
-    message_fuzzy_index_free (f);
+  if (defs->curr_findex != nullptr)
+    message_fuzzy_index_free (defs->curr_findex);
   if (message_fuzzy_index *f = defs->comp_findex.load (std::memory_order_relaxed))
     message_fuzzy_index_free (f);
   if (defs->comp_messages != nullptr)
@@ -386,9 +398,17 @@ struct match_context
   std::atomic<size_t> *processed;
 };
 
-/* The definition of REF, searched on a worker thread.  */
-search_result
-search_definition (match_context &ctx, const message *ref)
+/* Whether REF, without an exact definition, is searched fuzzily.  */
+bool
+wants_fuzzy_search (const match_context &ctx, const message *ref)
+{
+  return ctx.settings->use_fuzzy_matching && !is_header (ref);
+}
+
+/* Counts REF as processed, with a progress dot every
+   PROGRESS_DOT_INTERVAL messages.  */
+void
+count_processed (match_context &ctx)
 {
   const merge_settings &settings = *ctx.settings;
   if (!settings.suppress_progress && settings.verbosity_level <= 1)
@@ -397,14 +417,35 @@ search_definition (match_context &ctx, const message *ref)
         fputc ('.', stderr);
     }
   ctx.processed->fetch_add (1, std::memory_order_relaxed);
+}
 
+/* The exact definition of REF, searched on a worker thread; REF counts as
+   processed unless a fuzzy search follows.  */
+search_result
+search_exact (match_context &ctx, const message *ref)
+{
   message *found = definitions_search (ctx.defs, ref->msgctxt, ref->msgid);
-  if (found != nullptr)
-    return { found, 0 };
-  if (is_header (ref) || !settings.use_fuzzy_matching)
-    return { nullptr, 0 };
-  found = definitions_search_fuzzy (ctx.defs, ref->msgctxt, ref->msgid);
+  if (found != nullptr || !wants_fuzzy_search (ctx, ref))
+    count_processed (ctx);
+  return { found, 0 };
+}
+
+/* The similar definition of REF, searched on a worker thread.  */
+search_result
+search_fuzzy (match_context &ctx, const message *ref)
+{
+  count_processed (ctx);
+  message *found = definitions_search_fuzzy (ctx.defs, ref->msgctxt, ref->msgid);
   return { found, found != nullptr ? 1 : 0 };
+}
+
+/* The threads for N fuzzy searches, at most THREADS: one per
+   FUZZY_SEARCHES_PER_THREAD of them.  */
+int
+fuzzy_search_threads (size_t n, int threads)
+{
+  size_t wanted = std::max<size_t> (1, n / FUZZY_SEARCHES_PER_THREAD);
+  return (int) std::min<size_t> (wanted, (size_t) threads);
 }
 
 /* Repeats the translation of MP (one form) N times, one per plural form.  */
@@ -447,16 +488,36 @@ match_domain (match_context &ctx, message_list *refmlp, message_list *resultmlp)
   if (n > 0)
     {
       auto start = std::chrono::steady_clock::now ();
-      #pragma omp parallel for schedule(dynamic, 8)
+      const int threads = merge_usable_threads ();
+      #pragma omp parallel for schedule(static) num_threads (threads) \
+        if (n >= PARALLEL_EXACT_MIN_MESSAGES)
       for (size_t i = 0; i < n; i++)
-        results[i] = search_definition (ctx, refmlp->item[i]);
+        results[i] = search_exact (ctx, refmlp->item[i]);
+
+      std::vector<size_t> pending;
+      std::vector<const char *> queries;
+      for (size_t i = 0; i < n; i++)
+        if (results[i].found == nullptr && wants_fuzzy_search (ctx, refmlp->item[i]))
+          {
+            pending.push_back (i);
+            queries.push_back (refmlp->item[i]->msgid);
+          }
+      if (!pending.empty ())
+        {
+          definitions_prepare_curr_findex (ctx.defs, queries.data (), queries.size (), threads);
+          const size_t npending = pending.size ();
+          #pragma omp parallel for schedule(dynamic, 1) num_threads (fuzzy_search_threads (npending, threads))
+          for (size_t k = 0; k < npending; k++)
+            results[pending[k]] = search_fuzzy (ctx, refmlp->item[pending[k]]);
+        }
       std::chrono::duration<double> spent = std::chrono::steady_clock::now () - start;
       stats.matching_seconds += spent.count ();
 #ifdef __GLIBC__
       /* The workers' scratch space lies free in their own malloc arenas,
          which the main thread does not reuse: give it back before the
          result messages are allocated.  */
-      malloc_trim (0);
+      if (!pending.empty ())
+        malloc_trim (0);
 #endif
     }
 
@@ -596,6 +657,32 @@ merge_set_threads_in_use ()
   bool threads = omp_get_max_threads () > 1;
   voxlate_set_threads_in_use (threads);
   return threads;
+}
+
+/* The threads worth using now: as many as OpenMP allows, but, unless the
+   environment sets their number, no more than the processors that no
+   other task is running on (Linux counts the running tasks in
+   /proc/loadavg, this one among them), and at least one.  On a busy
+   machine a thread more would wait for a processor, and the others for it
+   at the end of the loop.  */
+int
+merge_usable_threads ()
+{
+  int threads = omp_get_max_threads ();
+  const char *wanted = getenv ("OMP_NUM_THREADS");
+  if (wanted != nullptr && wanted[0] != '\0')
+    return threads;
+  FILE *fp = fopen ("/proc/loadavg", "r");
+  if (fp == nullptr)
+    return threads;
+  double load[3];
+  int running = 0, tasks = 0;
+  int fields = fscanf (fp, "%lf %lf %lf %d/%d", &load[0], &load[1], &load[2], &running, &tasks);
+  fclose (fp);
+  if (fields != 5 || running < 1)
+    return threads;
+  int idle = omp_get_num_procs () - (running - 1);
+  return std::max (1, std::min (threads, idle));
 }
 
 msgdomain_list *

@@ -33,10 +33,23 @@ struct message_fuzzy_index;
 message_fuzzy_index *message_fuzzy_index_alloc (const message_list *mlp,
                                                 const char *canon_charset);
 
+/* The same index restricted to what searches for the N msgids QUERIES
+   need: only the 4-grams of these msgids are kept (and the short-msgid
+   buckets only when one of them is short), so that building it costs a
+   scan of the list instead of a table of all its 4-grams.  Searching it
+   for one of these msgids gives what the whole index gives; other msgids
+   must not be searched in it.  A long list is scanned on at most THREADS
+   threads of an OpenMP team.  */
+message_fuzzy_index *message_fuzzy_index_alloc_for_queries (const message_list *mlp,
+                                                            const char *canon_charset,
+                                                            const char *const *queries,
+                                                            size_t n, int threads);
+
 /* The translated message most similar to (MSGCTXT, MSGID) whose score is
    strictly above LOWER_BOUND, or none.  Ties go to the candidate sharing
    more 4-grams, then to the earlier one in the list.  With HEURISTIC set,
-   only the best max(10, sqrt(n)) candidates by shared 4-grams are scored.  */
+   only the best max(10, sqrt(n)) candidates by shared 4-grams are scored.
+   Reentrant: each thread keeps its own scratch space.  */
 message *message_fuzzy_index_search (const message_fuzzy_index *findex,
                                      const char *msgctxt, const char *msgid,
                                      double lower_bound, bool heuristic);

@@ -5,14 +5,9 @@
    and writes the catalog, refusing to overwrite a catalog under the
    default name.  */
 #include "catalog/catalog-english.h"
+#include "catalog/catalog-options.h"
 #include "catalog/message.h"
-#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
-#include "catalog/read-properties.h"
-#include "catalog/read-stringtable.h"
-#include "catalog/write-catalog.h"
-#include "catalog/write-properties.h"
-#include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
 #include "merge/catalog-init.h"
 #include "merge/localealias.h"
@@ -21,7 +16,6 @@
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/xalloc.h"
 
 #include <getopt.h>
@@ -43,34 +37,42 @@ const char *language;
 /* The catalog is generated automatically (--no-translator).  */
 bool no_translator = false;
 
+/* Values of the long-only options.  */
+enum
+{
+  OPT_NO_TRANSLATOR = 128,
+  OPT_NO_WRAP,
+  OPT_STRINGTABLE_INPUT,
+  OPT_STRINGTABLE_OUTPUT,
+  OPT_COLOR,
+  OPT_STYLE
+};
+
 const struct option long_options[] = {
-  { "color", optional_argument, nullptr, 132 },
+  { "color", optional_argument, nullptr, OPT_COLOR },
   { "help", no_argument, nullptr, 'h' },
   { "input", required_argument, nullptr, 'i' },
   { "locale", required_argument, nullptr, 'l' },
-  { "no-translator", no_argument, nullptr, 128 },
-  { "no-wrap", no_argument, nullptr, 129 },
+  { "no-translator", no_argument, nullptr, OPT_NO_TRANSLATOR },
+  { "no-wrap", no_argument, nullptr, OPT_NO_WRAP },
   { "output-file", required_argument, nullptr, 'o' },
   { "properties-input", no_argument, nullptr, 'P' },
   { "properties-output", no_argument, nullptr, 'p' },
-  { "stringtable-input", no_argument, nullptr, 130 },
-  { "stringtable-output", no_argument, nullptr, 131 },
-  { "style", required_argument, nullptr, 133 },
+  { "stringtable-input", no_argument, nullptr, OPT_STRINGTABLE_INPUT },
+  { "stringtable-output", no_argument, nullptr, OPT_STRINGTABLE_OUTPUT },
+  { "style", required_argument, nullptr, OPT_STYLE },
   { "version", no_argument, nullptr, 'V' },
   { "width", required_argument, nullptr, 'w' },
   { nullptr, 0, nullptr, 0 }
 };
 
 void
-usage ()
+print_help ()
 {
-  printf (_("Usage: %s [OPTION]\n"), program_name);
-  printf ("\n");
-  printf (_("Creates a new PO file, initializing the meta information with values from the\n"
-            "user's environment.\n"));
-  printf ("\n");
-  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
-  printf ("\n");
+  catalog_help_head (
+    _("Usage: %s [OPTION]\n"),
+    _("Creates a new PO file, initializing the meta information with values from the\n"
+      "user's environment.\n"));
   printf (_("Input file location:\n"));
   printf (_("  -i, --input=INPUTFILE       input POT file\n"));
   printf (_("If no input file is given, the current directory is searched for the POT file.\n"
@@ -81,28 +83,14 @@ usage ()
   printf (_("If no output file is given, it depends on the --locale option or the user's\n"
             "locale setting.  If it is -, the results are written to standard output.\n"));
   printf ("\n");
-  printf (_("Input file syntax:\n"));
-  printf (_("  -P, --properties-input      input file is in Java .properties syntax\n"));
-  printf (_("      --stringtable-input     input file is in NeXTstep/BRENXstep .strings syntax\n"));
-  printf ("\n");
+  catalog_help_input_syntax (false);
   printf (_("Output details:\n"));
   printf (_("  -l, --locale=LL_CC          set target locale\n"));
   printf (_("      --no-translator         assume the PO file is automatically generated\n"));
-  printf (_("      --color                 use colors and other text attributes always\n"
-            "      --color=WHEN            use colors and other text attributes if WHEN.\n"
-            "                              WHEN may be 'always', 'never', 'auto', or 'html'.\n"));
-  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
-  printf (_("  -p, --properties-output     write out a Java .properties file\n"));
-  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
-  printf (_("  -w, --width=NUMBER          set output page width\n"));
-  printf (_("      --no-wrap               do not break long message lines, longer than\n"
-            "                              the output page width, into several lines\n"));
+  catalog_help ({ help_color, help_style, help_properties_output, help_stringtable_output,
+                  help_width, help_no_wrap });
   printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf ("\n");
-  print_report_address ();
+  catalog_help_informative ({});
 }
 
 /* The only file of the current directory whose name ends in ".pot".  */
@@ -149,6 +137,25 @@ find_pot ()
   return found;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'l':
+      locale = arg;
+      break;
+    case OPT_NO_TRANSLATOR:
+      no_translator = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -156,85 +163,14 @@ main (int argc, char **argv)
 {
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
 
-  bool do_help = false, do_version = false;
-  const char *input_file = nullptr;
-  const char *output_file = nullptr;
-  catalog_input_format_ty input_syntax = &input_format_po;
-  catalog_output_format_ty output_syntax = &output_format_po;
-
-  int opt;
-  while ((opt = getopt_long (argc, argv, "hi:l:o:pPVw:", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 0:
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'i':
-        if (input_file != nullptr)
-          {
-            error (0, 0, _("at most one input file allowed"));
-            usage_hint (EXIT_FAILURE);
-          }
-        input_file = optarg;
-        break;
-      case 'l':
-        locale = optarg;
-        break;
-      case 'o':
-        output_file = optarg;
-        break;
-      case 'p':
-        output_syntax = &output_format_properties;
-        break;
-      case 'P':
-        input_syntax = &input_format_properties;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 'w':
-        handle_output_width_option (optarg);
-        break;
-      case 128:
-        no_translator = true;
-        break;
-      case 129:
-        message_page_width_ignore ();
-        break;
-      case 130:
-        input_syntax = &input_format_stringtable;
-        break;
-      case 131:
-        output_syntax = &output_format_stringtable;
-        break;
-      case 132:
-        handle_color_output_option (optarg, false);
-        break;
-      case 133:
-        handle_style_option (optarg);
-        break;
-      default:
-        usage_hint (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Ulrich Varga"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    {
-      usage ();
-      exit (EXIT_SUCCESS);
-    }
+  catalog_options options;
+  catalog_options_parse (argc, argv, "hi:l:o:pPVw:", long_options, &options,
+                         own_option, "Ulrich Varga", print_help);
 
   if (optind != argc)
     error (EXIT_FAILURE, 0, _("too many arguments"));
 
-  if (input_file == nullptr)
-    input_file = find_pot ();
+  const char *input_file = options.input_file != nullptr ? options.input_file : find_pot ();
 
   if (locale == nullptr)
     {
@@ -256,6 +192,7 @@ main (int argc, char **argv)
   catalogname = catalogname_for_locale (locale);
   language = language_of_locale (locale);
 
+  const char *output_file = options.output_file;
   if (output_file == nullptr)
     {
       output_file = xasprintf ("%s.po", catalogname);
@@ -270,7 +207,7 @@ main (int argc, char **argv)
         }
     }
 
-  msgdomain_list *result = read_catalog_file (input_file, input_syntax);
+  msgdomain_list *result = read_catalog_file (input_file, options.input_syntax);
   catalog_init_target target = { locale, catalogname, language, no_translator };
   result = fill_header (result, target);
   if (strcmp (language, "en") == 0)
@@ -278,7 +215,7 @@ main (int argc, char **argv)
   else
     result = update_msgstr_plurals (result);
 
-  msgdomain_list_print (result, output_file, output_syntax, true, false);
+  msgdomain_list_print (result, output_file, options.output_syntax, true, false);
 
   if (!no_translator)
     fprintf (stderr, "\n");

@@ -5,19 +5,16 @@
    definitions that no template message used draw a warning.  The result is
    the diagnostics and the exit status; nothing is written.  */
 #include "catalog/catalog-iconv.h"
-#include "catalog/dir-list.h"
+#include "catalog/catalog-options.h"
 #include "catalog/message.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
-#include "catalog/read-properties.h"
-#include "catalog/read-stringtable.h"
 #include "merge/fuzzy-index.h"
 #include "support/c-strcase.h"
 #include "support/error.h"
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 
 #include <getopt.h>
 #include <cstdio>
@@ -35,37 +32,42 @@ bool include_fuzzies = false;
 /* Accept untranslated definitions (--use-untranslated).  */
 bool include_untranslated = false;
 
+/* Values of the long-only options.  */
+enum
+{
+  OPT_STRINGTABLE_INPUT = 128,
+  OPT_USE_FUZZY,
+  OPT_USE_UNTRANSLATED
+};
+
 const struct option long_options[] = {
   { "directory", required_argument, nullptr, 'D' },
   { "help", no_argument, nullptr, 'h' },
   { "multi-domain", no_argument, nullptr, 'm' },
   { "no-fuzzy-matching", no_argument, nullptr, 'N' },
   { "properties-input", no_argument, nullptr, 'P' },
-  { "stringtable-input", no_argument, nullptr, 128 },
-  { "use-fuzzy", no_argument, nullptr, 129 },
-  { "use-untranslated", no_argument, nullptr, 130 },
+  { "stringtable-input", no_argument, nullptr, OPT_STRINGTABLE_INPUT },
+  { "use-fuzzy", no_argument, nullptr, OPT_USE_FUZZY },
+  { "use-untranslated", no_argument, nullptr, OPT_USE_UNTRANSLATED },
   { "version", no_argument, nullptr, 'V' },
   { nullptr, 0, nullptr, 0 }
 };
 
 void
-usage ()
+print_help ()
 {
-  printf (_("Usage: %s [OPTION] def.po ref.pot\n"), program_name);
-  printf ("\n");
-  printf (_("Compare two Uniforum style .po files to check that both contain the same\n"
-            "set of msgid strings.  The def.po file is an existing PO file with the\n"
-            "translations.  The ref.pot file is the last created PO file, or a PO Template\n"
-            "file (generally created by xvoxlate).  This is useful for checking that\n"
-            "you have translated each and every message in your program.  Where an exact\n"
-            "match cannot be found, fuzzy matching is used to produce better diagnostics.\n"));
-  printf ("\n");
-  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
-  printf ("\n");
+  catalog_help_head (
+    _("Usage: %s [OPTION] def.po ref.pot\n"),
+    _("Compare two Uniforum style .po files to check that both contain the same\n"
+      "set of msgid strings.  The def.po file is an existing PO file with the\n"
+      "translations.  The ref.pot file is the last created PO file, or a PO Template\n"
+      "file (generally created by xvoxlate).  This is useful for checking that\n"
+      "you have translated each and every message in your program.  Where an exact\n"
+      "match cannot be found, fuzzy matching is used to produce better diagnostics.\n"));
   printf (_("Input file location:\n"));
   printf (_("  def.po                      translations\n"));
   printf (_("  ref.pot                     references to the sources\n"));
-  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
+  catalog_help ({ help_directory });
   printf ("\n");
   printf (_("Operation modifiers:\n"));
   printf (_("  -m, --multi-domain          apply ref.pot to each of the domains in def.po\n"));
@@ -73,16 +75,8 @@ usage ()
   printf (_("      --use-fuzzy             consider fuzzy entries\n"));
   printf (_("      --use-untranslated      consider untranslated entries\n"));
   printf ("\n");
-  printf (_("Input file syntax:\n"));
-  printf (_("  -P, --properties-input      input files are in Java .properties syntax\n"));
-  printf (_("      --stringtable-input     input files are in NeXTstep/BRENXstep .strings\n"
-            "                              syntax\n"));
-  printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf ("\n");
-  print_report_address ();
+  catalog_help_input_syntax (true);
+  catalog_help_informative ({});
 }
 
 /* Headers stay; other obsolete entries are dropped.  */
@@ -280,6 +274,31 @@ compare (const char *fn1, const char *fn2, catalog_input_format_ty input_syntax)
            nerrors);
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *)
+{
+  switch (code)
+    {
+    case 'm':
+      multi_domain_mode = true;
+      break;
+    case 'N':
+      use_fuzzy_matching = false;
+      break;
+    case OPT_USE_FUZZY:
+      include_fuzzies = true;
+      break;
+    case OPT_USE_UNTRANSLATED:
+      include_untranslated = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 }
 
 int
@@ -288,68 +307,12 @@ main (int argc, char **argv)
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
   gram_max_allowed_errors = (unsigned int) -1;
 
-  bool do_help = false, do_version = false;
-  catalog_input_format_ty input_syntax = &input_format_po;
+  catalog_options options;
+  catalog_options_parse (argc, argv, "D:hmNPV", long_options, &options,
+                         own_option, "Ulrich Varga", print_help);
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:hmNPV", long_options, nullptr)) != EOF)
-    switch (opt)
-      {
-      case 0:
-        break;
-      case 'D':
-        dir_list_append (optarg);
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'm':
-        multi_domain_mode = true;
-        break;
-      case 'N':
-        use_fuzzy_matching = false;
-        break;
-      case 'P':
-        input_syntax = &input_format_properties;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 128:
-        input_syntax = &input_format_stringtable;
-        break;
-      case 129:
-        include_fuzzies = true;
-        break;
-      case 130:
-        include_untranslated = true;
-        break;
-      default:
-        usage_hint (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Ulrich Varga"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    {
-      usage ();
-      exit (EXIT_SUCCESS);
-    }
-
-  if (optind >= argc)
-    {
-      error (0, 0, _("no input files given"));
-      usage_hint (EXIT_FAILURE);
-    }
-  if (argc - optind != 2)
-    {
-      error (0, 0, _("exactly 2 input files required"));
-      usage_hint (EXIT_FAILURE);
-    }
-
-  compare (argv[optind], argv[optind + 1], input_syntax);
+  const char *def_filename, *ref_filename;
+  catalog_options_two_inputs (argc, argv, &def_filename, &ref_filename);
+  compare (def_filename, ref_filename, options.input_syntax);
   return EXIT_SUCCESS;
 }

@@ -14,20 +14,34 @@ namespace {
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]\n"),
     _("Converts a translation catalog to a different character encoding.\n"));
   catalog_tool_help_input_location (
     _("  INPUTFILE                   input PO file\n"),
-    _("If no input file is given or if it is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_default);
+  catalog_help_output_location ();
   fputs (_("Conversion target:\n"), stdout);
   fputs (_("  -t, --to-code=NAME          encoding for output\n"), stdout);
   fputs (_("The default encoding is the current locale's encoding.\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (false);
-  catalog_tool_help_output_details (wording_output_style, nullptr, nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_input_syntax (false);
+  catalog_help_output_details (wording_output_style, nullptr, nullptr);
+  catalog_help_informative ({});
+}
+
+catalog_options options;
+const char *to_code;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  if (code != 't')
+    return false;
+  to_code = arg;
+  return true;
 }
 
 } // namespace
@@ -35,42 +49,22 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
-  const char *to_code = nullptr;
-
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+  catalog_tool_parse (argc, argv, "D:eEFhin:o:pPst:Vw:", {
     { "to-code", required_argument, nullptr, 't' },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:eEFhin:o:pPst:Vw:",
-                             long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case 't':
-          to_code = optarg;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
-
-  catalog_tool_handle_informative (&settings, print_help);
+  }, &options, own_option, print_help);
   const char *input_file = single_input_operand (argc, argv);
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
 
   if (to_code == nullptr)
     to_code = locale_charset ();
 
-  msgdomain_list *result = read_catalog_file (input_file, settings.input_syntax);
+  msgdomain_list *result = read_catalog_file (input_file, options.input_syntax);
   /* A syntax written in UTF-8 only is converted by its writer.  */
-  if (!settings.output_syntax->needs_utf8)
+  if (!options.output_syntax->needs_utf8)
     result = iconv_msgdomain_list (result, to_code, true, input_file);
 
-  catalog_tool_sort (result, &settings);
-  catalog_tool_write (result, &settings);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

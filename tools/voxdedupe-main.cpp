@@ -18,7 +18,7 @@ enum { OPT_USE_FIRST = CATALOG_TOOL_OWN_OPTIONS };
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]\n"),
     _("Unifies duplicate translations in a translation catalog.\n"
       "Finds duplicate translations of the same message ID.  Such duplicates are\n"
@@ -30,20 +30,48 @@ print_help ()
       "will be cumulated.  When using the --unique option, duplicates are discarded.\n"));
   catalog_tool_help_input_location (
     _("  INPUTFILE                   input PO file\n"),
-    _("If no input file is given or if it is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_default);
+  catalog_help_output_location ();
   fputs (_("Message selection:\n"), stdout);
   fputs (_("  -d, --repeated              print only duplicates\n"), stdout);
   fputs (_("  -u, --unique                print only unique messages, discard duplicates\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (false);
-  catalog_tool_help_output_details (
+  catalog_help_input_syntax (false);
+  catalog_help_output_details (
     wording_write_po,
     _("  -t, --to-code=NAME          encoding for output\n"
       "      --use-first             use first available translation for each\n"
       "                              message, don't merge several translations\n"),
     nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_informative ({});
+}
+
+catalog_options options;
+const char *to_code;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case 'd':                   /* more than one definition */
+      more_than = 1;
+      less_than = INT_MAX;
+      return true;
+    case 'u':                   /* exactly one */
+      more_than = 0;
+      less_than = 2;
+      return true;
+    case 't':
+      to_code = arg;
+      return true;
+    case OPT_USE_FIRST:
+      use_first = true;
+      return true;
+    }
+  return false;
 }
 
 } // namespace
@@ -51,58 +79,27 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
-  const char *to_code = nullptr;
-
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
   more_than = 0;
   less_than = INT_MAX;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  catalog_tool_parse (argc, argv, "dD:eEFhino:pPst:uVw:", {
     { "repeated", no_argument, nullptr, 'd' },
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
     { "use-first", no_argument, nullptr, OPT_USE_FIRST },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "dD:eEFhino:pPst:uVw:",
-                             long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case 'd':               /* more than one definition */
-          more_than = 1;
-          less_than = INT_MAX;
-          break;
-        case 'u':               /* exactly one */
-          more_than = 0;
-          less_than = 2;
-          break;
-        case 't':
-          to_code = optarg;
-          break;
-        case OPT_USE_FIRST:
-          use_first = true;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
-
-  catalog_tool_handle_informative (&settings, print_help);
+  }, &options, own_option, print_help);
   const char *input_file = single_input_operand (argc, argv);
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
 
   string_list *file_list = string_list_alloc ();
   string_list_append (file_list, input_file);
   allow_duplicates = true;
-  msgdomain_list *result = catenate_msgdomain_list (file_list, settings.input_syntax, to_code);
+  msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, to_code);
   string_list_free (file_list);
 
-  catalog_tool_sort (result, &settings);
-  catalog_tool_write (result, &settings);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

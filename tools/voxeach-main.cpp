@@ -4,19 +4,15 @@
    built-in command 0 writes each form followed by a NUL byte instead.  */
 #include "tools/message-env.h"
 #include "catalog/catalog-iconv.h"
-#include "catalog/dir-list.h"
+#include "catalog/catalog-options.h"
 #include "catalog/message.h"
-#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
-#include "catalog/read-properties.h"
-#include "catalog/read-stringtable.h"
 #include "support/error.h"
 #include "support/findprog.h"
 #include "support/full-write.h"
 #include "support/nls.h"
 #include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/spawn-pipe.h"
 #include "support/wait-process.h"
 #include "support/xalloc.h"
@@ -54,11 +50,9 @@ const struct option long_options[] = {
   { nullptr, 0, nullptr, 0 }
 };
 
-[[noreturn]] void
-usage (int status)
+void
+print_help ()
 {
-  if (status != EXIT_SUCCESS)
-    usage_hint (status);
   printf (_("Usage: %s [OPTION] COMMAND [COMMAND-OPTION]\n"), program_name);
   printf ("\n");
   printf (_("Applies a command to all translations of a translation catalog.\n"
@@ -72,21 +66,11 @@ usage (int status)
   printf ("\n");
   printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
   printf ("\n");
-  printf (_("Input file location:\n"));
-  printf (_("  -i, --input=INPUTFILE       input PO file\n"));
-  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
-  printf (_("If no input file is given or if it is -, standard input is read.\n"));
+  fputs (_("Input file location:\n"), stdout);
+  catalog_help ({ help_input, help_directory, help_stdin_default });
   printf ("\n");
-  printf (_("Input file syntax:\n"));
-  printf (_("  -P, --properties-input      input file is in Java .properties syntax\n"));
-  printf (_("      --stringtable-input     input file is in NeXTstep/BRENXstep .strings syntax\n"));
-  printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf ("\n");
-  print_report_address ();
-  exit (status);
+  catalog_help_input_syntax (false);
+  catalog_help_informative ({});
 }
 
 /* close, repeated while interrupted.  */
@@ -183,44 +167,9 @@ main (int argc, char **argv)
   program_setup setup = { TOOLS_TEXTDOMAIN, true, true };
   program_startup (argv[0], setup);
 
-  bool do_help = false, do_version = false;
-  const char *input_file = nullptr;
-  catalog_input_format_ty input_syntax = &input_format_po;
-
-  int opt;
-  while ((opt = getopt_long (argc, argv, "+D:hi:PV", long_options, nullptr))
-         != EOF)
-    switch (opt)
-      {
-      case 'D':
-        dir_list_append (optarg);
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'i':
-        handle_input_file_option (&input_file, optarg);
-        break;
-      case 'P':
-        input_syntax = &input_format_properties;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case OPT_STRINGTABLE_INPUT:
-        input_syntax = &input_format_stringtable;
-        break;
-      default:
-        usage (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Tomas Ferrer"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    usage (EXIT_SUCCESS);
+  catalog_options options;
+  catalog_options_parse (argc, argv, "+D:hi:PV", long_options, &options, nullptr,
+                         "Tomas Ferrer", print_help);
 
   if (optind >= argc)
     error (EXIT_FAILURE, 0, _("missing command name"));
@@ -232,7 +181,8 @@ main (int argc, char **argv)
   sub_argv[sub_argc] = nullptr;
 
   msgdomain_list *result
-    = read_catalog_file (input_file != nullptr ? input_file : "-", input_syntax);
+    = read_catalog_file (options.input_file != nullptr ? options.input_file : "-",
+                         options.input_syntax);
 
   if (strcmp (sub_name, "0") != 0)
     {

@@ -22,7 +22,7 @@ enum
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]...\n"),
     _("Concatenates and merges the specified PO files.\n"
       "Find messages which are common to two or more of the specified PO files.\n"
@@ -36,8 +36,8 @@ print_help ()
   catalog_tool_help_input_location (
     _("  INPUTFILE ...               input files\n"
       "  -f, --files-from=FILE       get list of input files from FILE\n"),
-    _("If input file is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_dash);
+  catalog_help_output_location ();
   fputs (_("Message selection:\n"), stdout);
   fputs (_("  -<, --less-than=NUMBER      print messages with less than this many\n"
            "                              definitions, defaults to infinite if not set\n"), stdout);
@@ -46,15 +46,37 @@ print_help ()
   fputs (_("  -u, --unique                shorthand for --less-than=2, requests\n"
            "                              that only unique messages be printed\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (true);
-  catalog_tool_help_output_details (
+  catalog_help_input_syntax (true);
+  catalog_help_output_details (
     wording_write_po,
     _("  -t, --to-code=NAME          encoding for output\n"
       "      --use-first             use first available translation for each\n"
       "                              message, don't merge several translations\n"
       "      --lang=CATALOGNAME      set 'Language' field in the header entry\n"),
     nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_informative ({});
+}
+
+catalog_options options;
+catalog_tool_inputs inputs;
+const char *catalogname;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case OPT_USE_FIRST:
+      use_first = true;
+      return true;
+    case OPT_LANG:
+      catalogname = arg;
+      return true;
+    default:
+      return catalog_tool_input_option (code, arg, &inputs);
+    }
 }
 
 } // namespace
@@ -62,18 +84,13 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
-  settings.color_test_allowed = true;
-  const char *files_from = nullptr;
-  const char *to_code = nullptr;
-  const char *catalogname = nullptr;
-
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+  options.color_test_allowed = true;
   more_than = 0;
   less_than = INT_MAX;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  catalog_tool_parse (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:", {
     { "files-from", required_argument, nullptr, 'f' },
     { "lang", required_argument, nullptr, OPT_LANG },
     { "less-than", required_argument, nullptr, '<' },
@@ -81,59 +98,24 @@ main (int argc, char **argv)
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
     { "use-first", no_argument, nullptr, OPT_USE_FIRST },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:",
-                             long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case 'f':
-          files_from = optarg;
-          break;
-        case '<':
-          catalog_tool_parse_count (optarg, &less_than);
-          break;
-        case '>':
-          catalog_tool_parse_count (optarg, &more_than);
-          break;
-        case 'u':
-          less_than = 2;
-          break;
-        case 't':
-          to_code = optarg;
-          break;
-        case OPT_USE_FIRST:
-          use_first = true;
-          break;
-        case OPT_LANG:
-          catalogname = optarg;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
-
-  catalog_tool_handle_informative (&settings, print_help);
+  }, &options, own_option, print_help);
   if (color_test_mode)
     {
       print_color_test ();
       exit (EXIT_SUCCESS);
     }
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
   catalog_tool_check_bounds ();
 
-  string_list *file_list = catalog_tool_input_list (files_from, argc, argv);
+  string_list *file_list = catalog_tool_input_list (inputs.files_from, argc, argv);
   /* A syntax written in UTF-8 only is merged in UTF-8 right away.  */
-  const char *target = settings.output_syntax->needs_utf8 ? "UTF-8" : to_code;
-  msgdomain_list *result = catenate_msgdomain_list (file_list, settings.input_syntax, target);
+  const char *target = options.output_syntax->needs_utf8 ? "UTF-8" : inputs.to_code;
+  msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, target);
   string_list_free (file_list);
 
-  catalog_tool_sort (result, &settings);
+  catalog_options_sort (result, &options);
   if (catalogname != nullptr)
     msgdomain_list_set_header_field (result, "Language:", catalogname);
-  catalog_tool_write (result, &settings);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

@@ -160,14 +160,14 @@ process_msgdomain_list (msgdomain_list *mdlp, msgdomain_list *only_mdlp,
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]\n"),
     _("Filters the messages of a translation catalog according to their attributes,\n"
       "and manipulates the attributes.\n"));
   catalog_tool_help_input_location (
     _("  INPUTFILE                   input PO file\n"),
-    _("If no input file is given or if it is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_default);
+  catalog_help_output_location ();
   fputs (_("Message selection:\n"), stdout);
   fputs (_("      --translated            keep translated, remove untranslated messages\n"), stdout);
   fputs (_("      --untranslated          keep untranslated, remove translated messages\n"), stdout);
@@ -190,9 +190,62 @@ print_help ()
   fputs (_("      --fuzzy                 synonym for --only-fuzzy --clear-fuzzy\n"), stdout);
   fputs (_("      --obsolete              synonym for --only-obsolete --clear-obsolete\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (false);
-  catalog_tool_help_output_details (wording_write_po, nullptr, nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_input_syntax (false);
+  catalog_help_output_details (wording_write_po, nullptr, nullptr);
+  catalog_help_informative ({});
+}
+
+catalog_options options;
+const char *only_file;
+const char *ignore_file;
+
+/* What each selection and edit option adds to to_remove and to_change.  */
+struct request
+{
+  int code;
+  int remove;
+  int change;
+};
+const request requests[] = {
+  { OPT_TRANSLATED, drop_untranslated, 0 },
+  { OPT_UNTRANSLATED, drop_translated, 0 },
+  { OPT_NO_FUZZY, drop_fuzzy, 0 },
+  { OPT_ONLY_FUZZY, drop_nonfuzzy, 0 },
+  { OPT_NO_OBSOLETE, drop_obsolete, 0 },
+  { OPT_ONLY_OBSOLETE, drop_nonobsolete, 0 },
+  { OPT_SET_FUZZY, 0, mark_fuzzy },
+  { OPT_CLEAR_FUZZY, 0, unmark_fuzzy },
+  { OPT_SET_OBSOLETE, 0, mark_obsolete },
+  { OPT_CLEAR_OBSOLETE, 0, unmark_obsolete },
+  { OPT_PREVIOUS, 0, save_previous },
+  { OPT_CLEAR_PREVIOUS, 0, drop_previous },
+  { OPT_EMPTY, 0, empty_translation },
+  { OPT_FUZZY, drop_nonfuzzy, unmark_fuzzy },
+  { OPT_OBSOLETE, drop_nonobsolete, unmark_obsolete },
+};
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case OPT_ONLY_FILE:
+      only_file = arg;
+      return true;
+    case OPT_IGNORE_FILE:
+      ignore_file = arg;
+      return true;
+    }
+  for (const request &r : requests)
+    if (r.code == code)
+      {
+        to_remove |= r.remove;
+        to_change |= r.change;
+        return true;
+      }
+  return false;
 }
 
 } // namespace
@@ -200,12 +253,8 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
-  const char *only_file = nullptr;
-  const char *ignore_file = nullptr;
-
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+  catalog_tool_parse (argc, argv, "D:eEFhino:pPsVw:", {
     { "clear-fuzzy", no_argument, nullptr, OPT_CLEAR_FUZZY },
     { "clear-obsolete", no_argument, nullptr, OPT_CLEAR_OBSOLETE },
     { "clear-previous", no_argument, nullptr, OPT_CLEAR_PREVIOUS },
@@ -223,55 +272,18 @@ main (int argc, char **argv)
     { "set-obsolete", no_argument, nullptr, OPT_SET_OBSOLETE },
     { "translated", no_argument, nullptr, OPT_TRANSLATED },
     { "untranslated", no_argument, nullptr, OPT_UNTRANSLATED },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:eEFhino:pPsVw:",
-                             long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case OPT_TRANSLATED: to_remove |= drop_untranslated; break;
-        case OPT_UNTRANSLATED: to_remove |= drop_translated; break;
-        case OPT_NO_FUZZY: to_remove |= drop_fuzzy; break;
-        case OPT_ONLY_FUZZY: to_remove |= drop_nonfuzzy; break;
-        case OPT_NO_OBSOLETE: to_remove |= drop_obsolete; break;
-        case OPT_ONLY_OBSOLETE: to_remove |= drop_nonobsolete; break;
-        case OPT_SET_FUZZY: to_change |= mark_fuzzy; break;
-        case OPT_CLEAR_FUZZY: to_change |= unmark_fuzzy; break;
-        case OPT_SET_OBSOLETE: to_change |= mark_obsolete; break;
-        case OPT_CLEAR_OBSOLETE: to_change |= unmark_obsolete; break;
-        case OPT_PREVIOUS: to_change |= save_previous; break;
-        case OPT_CLEAR_PREVIOUS: to_change |= drop_previous; break;
-        case OPT_EMPTY: to_change |= empty_translation; break;
-        case OPT_ONLY_FILE: only_file = optarg; break;
-        case OPT_IGNORE_FILE: ignore_file = optarg; break;
-        case OPT_FUZZY:
-          to_remove |= drop_nonfuzzy;
-          to_change |= unmark_fuzzy;
-          break;
-        case OPT_OBSOLETE:
-          to_remove |= drop_nonobsolete;
-          to_change |= unmark_obsolete;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
-
-  catalog_tool_handle_informative (&settings, print_help);
+  }, &options, own_option, print_help);
   const char *input_file = single_input_operand (argc, argv);
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
 
-  msgdomain_list *result = read_catalog_file (input_file, settings.input_syntax);
-  msgdomain_list *only_mdlp = only_file ? read_catalog_file (only_file, settings.input_syntax)
+  msgdomain_list *result = read_catalog_file (input_file, options.input_syntax);
+  msgdomain_list *only_mdlp = only_file ? read_catalog_file (only_file, options.input_syntax)
                                         : nullptr;
-  msgdomain_list *ignore_mdlp = ignore_file ? read_catalog_file (ignore_file, settings.input_syntax)
+  msgdomain_list *ignore_mdlp = ignore_file ? read_catalog_file (ignore_file, options.input_syntax)
                                             : nullptr;
   result = process_msgdomain_list (result, only_mdlp, ignore_mdlp);
 
-  catalog_tool_sort (result, &settings);
-  catalog_tool_write (result, &settings);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

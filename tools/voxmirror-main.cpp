@@ -17,7 +17,7 @@ enum { OPT_LANG = CATALOG_TOOL_OWN_OPTIONS };
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] INPUTFILE\n"),
     _("Creates an English translation catalog.  The input file is the last\n"
       "created English PO file, or a PO Template file (generally created by\n"
@@ -25,14 +25,28 @@ print_help ()
       "identical to the msgid.\n"));
   catalog_tool_help_input_location (
     _("  INPUTFILE                   input PO or POT file\n"),
-    _("If input file is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
-  catalog_tool_help_input_syntax (false);
-  catalog_tool_help_output_details (
+    help_stdin_dash);
+  catalog_help_output_location ();
+  catalog_help_input_syntax (false);
+  catalog_help_output_details (
     wording_output_style,
     _("      --lang=CATALOGNAME      set 'Language' field in the header entry\n"),
     nullptr);
-  catalog_tool_help_informative ();
+  catalog_help_informative ({});
+}
+
+catalog_options options;
+const char *catalogname;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  if (code != OPT_LANG)
+    return false;
+  catalogname = arg;
+  return true;
 }
 
 } // namespace
@@ -40,30 +54,10 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
-  const char *catalogname = nullptr;
-
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
+  catalog_tool_parse (argc, argv, "D:eEFhin:o:pPsVw:", {
     { "lang", required_argument, nullptr, OPT_LANG },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "D:eEFhin:o:pPsVw:",
-                             long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case OPT_LANG:
-          catalogname = optarg;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
-
-  catalog_tool_handle_informative (&settings, print_help);
+  }, &options, own_option, print_help);
   if (optind == argc)
     {
       error (0, 0, _("no input file given"));
@@ -74,14 +68,14 @@ main (int argc, char **argv)
       error (0, 0, _("exactly one input file required"));
       usage_hint (EXIT_FAILURE);
     }
-  catalog_tool_check_sort (&settings);
+  catalog_options_check_sort (&options);
 
   msgdomain_list *result
-    = msgdomain_list_english (read_catalog_file (argv[optind], settings.input_syntax));
+    = msgdomain_list_english (read_catalog_file (argv[optind], options.input_syntax));
 
-  catalog_tool_sort (result, &settings);
+  catalog_options_sort (result, &options);
   if (catalogname != nullptr)
     msgdomain_list_set_header_field (result, "Language:", catalogname);
-  catalog_tool_write (result, &settings);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

@@ -17,7 +17,7 @@ enum { OPT_OMIT_HEADER = CATALOG_TOOL_OWN_OPTIONS };
 void
 print_help ()
 {
-  catalog_tool_help_head (
+  catalog_help_head (
     _("Usage: %s [OPTION] [INPUTFILE]...\n"),
     _("Find messages which are common to two or more of the specified PO files.\n"
       "By using the --more-than option, greater commonality may be requested\n"
@@ -30,8 +30,8 @@ print_help ()
   catalog_tool_help_input_location (
     _("  INPUTFILE ...               input files\n"
       "  -f, --files-from=FILE       get list of input files from FILE\n"),
-    _("If input file is -, standard input is read.\n"));
-  catalog_tool_help_output_location ();
+    help_stdin_dash);
+  catalog_help_output_location ();
   fputs (_("Message selection:\n"), stdout);
   fputs (_("  -<, --less-than=NUMBER      print messages with less than this many\n"
            "                              definitions, defaults to infinite if not set\n"), stdout);
@@ -40,11 +40,29 @@ print_help ()
   fputs (_("  -u, --unique                shorthand for --less-than=2, requests\n"
            "                              that only unique messages be printed\n"), stdout);
   printf ("\n");
-  catalog_tool_help_input_syntax (true);
-  catalog_tool_help_output_details (
+  catalog_help_input_syntax (true);
+  catalog_help_output_details (
     wording_write_po, nullptr,
     _("      --omit-header           don't write header with 'msgid \"\"' entry\n"));
-  catalog_tool_help_informative ();
+  catalog_help_informative ({});
+}
+
+catalog_options options;
+catalog_tool_inputs inputs;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  switch (code)
+    {
+    case OPT_OMIT_HEADER:
+      omit_header = true;
+      return true;
+    default:
+      return catalog_tool_input_option (code, arg, &inputs);
+    }
 }
 
 } // namespace
@@ -52,16 +70,12 @@ print_help ()
 int
 main (int argc, char **argv)
 {
-  catalog_tool_settings settings;
-  catalog_tool_startup (argv[0], &settings);
-  const char *files_from = nullptr;
-  const char *to_code = nullptr;
-
+  program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
   more_than = -1;
   less_than = -1;
   use_first = false;
 
-  std::vector<option> long_options = catalog_tool_long_options (&settings, {
+  catalog_tool_parse (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:", {
     { "files-from", required_argument, nullptr, 'f' },
     { "less-than", required_argument, nullptr, '<' },
     { "more-than", required_argument, nullptr, '>' },
@@ -69,42 +83,10 @@ main (int argc, char **argv)
     { "output", required_argument, nullptr, 'o' },
     { "to-code", required_argument, nullptr, 't' },
     { "unique", no_argument, nullptr, 'u' },
-  });
-  int opt;
-  while ((opt = getopt_long (argc, argv, "<:>:D:eEf:Fhino:pPst:uVw:",
-                             long_options.data (), nullptr)) != EOF)
-    {
-      if (catalog_tool_handle_option (opt, optarg, &settings))
-        continue;
-      switch (opt)
-        {
-        case 'f':
-          files_from = optarg;
-          break;
-        case '<':
-          catalog_tool_parse_count (optarg, &less_than);
-          break;
-        case '>':
-          catalog_tool_parse_count (optarg, &more_than);
-          break;
-        case 'u':
-          less_than = 2;
-          break;
-        case 't':
-          to_code = optarg;
-          break;
-        case OPT_OMIT_HEADER:
-          omit_header = true;
-          break;
-        default:
-          usage_hint (EXIT_FAILURE);
-        }
-    }
+  }, &options, own_option, print_help);
+  catalog_options_check_sort (&options);
 
-  catalog_tool_handle_informative (&settings, print_help);
-  catalog_tool_check_sort (&settings);
-
-  string_list *file_list = catalog_tool_input_list (files_from, argc, argv);
+  string_list *file_list = catalog_tool_input_list (inputs.files_from, argc, argv);
   if (file_list->nitems < 2)
     {
       error (0, 0, _("at least two files must be specified"));
@@ -121,10 +103,10 @@ main (int argc, char **argv)
 
   allow_duplicates = true;
   voxshared_mode = true;
-  msgdomain_list *result = catenate_msgdomain_list (file_list, settings.input_syntax, to_code);
+  msgdomain_list *result = catenate_msgdomain_list (file_list, options.input_syntax, inputs.to_code);
   string_list_free (file_list);
 
-  catalog_tool_sort (result, &settings);
-  catalog_tool_write (result, &settings);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   return EXIT_SUCCESS;
 }

@@ -2,21 +2,13 @@
    files or domains, or whose context, msgid, translation or comments match
    given patterns, and writes them in any of the catalog syntaxes.  */
 #include "catalog/catalog-iconv.h"
-#include "catalog/dir-list.h"
+#include "catalog/catalog-options.h"
 #include "catalog/message.h"
-#include "catalog/output-options.h"
 #include "catalog/read-catalog.h"
-#include "catalog/read-properties.h"
-#include "catalog/read-stringtable.h"
 #include "catalog/str-list.h"
-#include "catalog/write-catalog.h"
-#include "catalog/write-properties.h"
-#include "catalog/write-stringtable.h"
 #include "support/error.h"
 #include "support/nls.h"
-#include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/xalloc.h"
 #include "tools/libgrep/libgrep.h"
 
@@ -47,7 +39,8 @@ grep_task grep_task[5];
 string_list *location_files;
 string_list *domain_names;
 bool invert_match;
-int force_po;
+/* The shared options; the table's --force-po row sets its flag.  */
+catalog_options options;
 
 enum
 {
@@ -75,7 +68,7 @@ const struct option long_options[] = {
   { "extracted-comment", no_argument, nullptr, 'X' },
   { "file", required_argument, nullptr, 'f' },
   { "fixed-strings", no_argument, nullptr, 'F' },
-  { "force-po", no_argument, &force_po, 1 },
+  { "force-po", no_argument, &options.force_po, 1 },
   { "help", no_argument, nullptr, 'h' },
   { "ignore-case", no_argument, nullptr, 'i' },
   { "indent", no_argument, nullptr, OPT_INDENT },
@@ -102,28 +95,17 @@ const struct option long_options[] = {
   { nullptr, 0, nullptr, 0 }
 };
 
-[[noreturn]] void
-usage (int status)
+void
+print_help ()
 {
-  if (status != EXIT_SUCCESS)
-    usage_hint (status);
-  printf (_("Usage: %s [OPTION] [INPUTFILE]\n"), program_name);
+  catalog_help_head (_("Usage: %s [OPTION] [INPUTFILE]\n"),
+                     _("Extracts all messages of a translation catalog that match a given pattern\n"
+                       "or belong to some given source files.\n"));
+  fputs (_("Input file location:\n"), stdout);
+  fputs (_("  INPUTFILE                   input PO file\n"), stdout);
+  catalog_help ({ help_directory, help_stdin_default });
   printf ("\n");
-  printf (_("Extracts all messages of a translation catalog that match a given pattern\n"
-            "or belong to some given source files.\n"));
-  printf ("\n");
-  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
-  printf ("\n");
-  printf (_("Input file location:\n"));
-  printf (_("  INPUTFILE                   input PO file\n"));
-  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
-  printf (_("If no input file is given or if it is -, standard input is read.\n"));
-  printf ("\n");
-  printf (_("Output file location:\n"));
-  printf (_("  -o, --output-file=FILE      write output to specified file\n"));
-  printf (_("The results are written to standard output if no output file is specified\n"
-            "or if it is -.\n"));
-  printf ("\n");
+  catalog_help_output_location ();
   printf (_("Message selection:\n"
             "  [-N SOURCEFILE]... [-M DOMAINNAME]...\n"
             "  [-J MSGCTXT-PATTERN] [-K MSGID-PATTERN] [-T MSGSTR-PATTERN]\n"
@@ -161,35 +143,15 @@ usage (int status)
   printf (_("  -v, --invert-match          output only the messages that do not match any\n"
             "                              selection criterion\n"));
   printf ("\n");
-  printf (_("Input file syntax:\n"));
-  printf (_("  -P, --properties-input      input file is in Java .properties syntax\n"));
-  printf (_("      --stringtable-input     input file is in NeXTstep/BRENXstep .strings syntax\n"));
+  catalog_help_input_syntax (false);
+  fputs (_("Output details:\n"), stdout);
+  catalog_help ({ help_color_brief, help_style, help_no_escape_long, help_escape_long,
+                  help_force_po, help_indent_style_long, help_no_location_style,
+                  help_add_location_type, help_strict_style, help_properties_output,
+                  help_stringtable_output, help_width, help_no_wrap, help_sort_output_long,
+                  help_sort_by_file_long });
   printf ("\n");
-  printf (_("Output details:\n"));
-  printf (_("      --color                 use colors and other text attributes always\n"
-            "      --color=WHEN            use colors and other text attributes if WHEN.\n"));
-  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
-  printf (_("      --no-escape             do not use C escapes in output (default)\n"));
-  printf (_("      --escape                use C escapes in output, no extended chars\n"));
-  printf (_("      --force-po              write PO file even if empty\n"));
-  printf (_("      --indent                indented output style\n"));
-  printf (_("      --no-location           suppress '#: filename:line' lines\n"));
-  printf (_("  -n, --add-location[=TYPE]   preserve '#: filename:line' lines (default)\n"));
-  printf (_("      --strict                strict Uniforum output style\n"));
-  printf (_("  -p, --properties-output     write out a Java .properties file\n"));
-  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
-  printf (_("  -w, --width=NUMBER          set output page width\n"));
-  printf (_("      --no-wrap               do not break long message lines, longer than\n"
-            "                              the output page width, into several lines\n"));
-  printf (_("      --sort-output           generate sorted output\n"));
-  printf (_("      --sort-by-file          sort output by file location\n"));
-  printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf ("\n");
-  print_report_address ();
-  exit (status);
+  catalog_help_informative ({});
 }
 
 /* A pattern option given before any task was chosen.  */
@@ -340,20 +302,62 @@ process_msgdomain_list (msgdomain_list *mdlp)
   return mdlp;
 }
 
+/* The task that -e, -E, -f, -F and -i apply to: the last one chosen.  */
+struct grep_task *current_task;
+
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *arg)
+{
+  bool pattern_option = code == 'e' || code == 'E' || code == 'f' || code == 'F' || code == 'i';
+  if (pattern_option && current_task == nullptr)
+    no_pass (code);
+  switch (code)
+    {
+    case 'J': current_task = &grep_task[0]; break;
+    case 'K': current_task = &grep_task[1]; break;
+    case 'T': current_task = &grep_task[2]; break;
+    case 'C': current_task = &grep_task[3]; break;
+    case 'X': current_task = &grep_task[4]; break;
+    case 'e':
+      current_task->patterns.append (arg);
+      current_task->patterns.push_back ('\n');
+      current_task->pattern_count++;
+      break;
+    case 'E':
+      current_task->matcher = &matcher_egrep;
+      break;
+    case 'f':
+      read_pattern_file (current_task, arg);
+      current_task->pattern_count++;
+      break;
+    case 'F':
+      current_task->matcher = &matcher_fgrep;
+      break;
+    case 'i':
+      current_task->ignore_case = true;
+      break;
+    case 'M':
+      string_list_append (domain_names, arg);
+      break;
+    case 'N':
+      string_list_append (location_files, arg);
+      break;
+    case 'v':
+      invert_match = true;
+      break;
+    default:
+      return false;
+    }
+  return true;
+}
+
 } // namespace
 
 int
 main (int argc, char **argv)
 {
-  bool do_help = false;
-  bool do_version = false;
-  const char *output_file = nullptr;
-  catalog_input_format_ty input_syntax = &input_format_po;
-  catalog_output_format_ty output_syntax = &output_format_po;
-  bool sort_by_filepos = false;
-  bool sort_by_msgid = false;
-  struct grep_task *current = nullptr;
-
   program_startup (argv[0], { TOOLS_TEXTDOMAIN, true, true });
 
   location_files = string_list_alloc ();
@@ -361,129 +365,10 @@ main (int argc, char **argv)
   for (struct grep_task &task : grep_task)
     task.matcher = &matcher_grep;
 
-  int opt;
-  while ((opt = getopt_long (argc, argv, "CD:e:Ef:FhiJKM:n:N:o:pPTvVw:X", long_options, nullptr))
-         != EOF)
-    switch (opt)
-      {
-      case '\0':                /* a long option that sets its flag */
-        break;
-      case 'J': current = &grep_task[0]; break;
-      case 'K': current = &grep_task[1]; break;
-      case 'T': current = &grep_task[2]; break;
-      case 'C': current = &grep_task[3]; break;
-      case 'X': current = &grep_task[4]; break;
-      case 'D':
-        dir_list_append (optarg);
-        break;
-      case 'e':
-        if (current == nullptr)
-          no_pass (opt);
-        current->patterns.append (optarg);
-        current->patterns.push_back ('\n');
-        current->pattern_count++;
-        break;
-      case 'E':
-        if (current == nullptr)
-          no_pass (opt);
-        current->matcher = &matcher_egrep;
-        break;
-      case 'f':
-        if (current == nullptr)
-          no_pass (opt);
-        read_pattern_file (current, optarg);
-        current->pattern_count++;
-        break;
-      case 'F':
-        if (current == nullptr)
-          no_pass (opt);
-        current->matcher = &matcher_fgrep;
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'i':
-        if (current == nullptr)
-          no_pass (opt);
-        current->ignore_case = true;
-        break;
-      case 'M':
-        string_list_append (domain_names, optarg);
-        break;
-      case 'n':
-        handle_add_location_option (optarg);
-        break;
-      case 'N':
-        string_list_append (location_files, optarg);
-        break;
-      case 'o':
-        output_file = optarg;
-        break;
-      case 'p':
-        output_syntax = &output_format_properties;
-        break;
-      case 'P':
-        input_syntax = &input_format_properties;
-        break;
-      case 'S':
-        message_print_style_uniforum ();
-        break;
-      case 'v':
-        invert_match = true;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 'w':
-        handle_output_width_option (optarg);
-        break;
-      case OPT_NO_ESCAPE:
-        message_print_style_escape (false);
-        break;
-      case OPT_ESCAPE:
-        message_print_style_escape (true);
-        break;
-      case OPT_INDENT:
-        message_print_style_indent ();
-        break;
-      case OPT_NO_LOCATION:
-        message_print_style_filepos (filepos_comment_none);
-        break;
-      case OPT_NO_WRAP:
-        message_page_width_ignore ();
-        break;
-      case OPT_SORT_OUTPUT:
-        sort_by_msgid = true;
-        break;
-      case OPT_SORT_BY_FILE:
-        sort_by_filepos = true;
-        break;
-      case OPT_STRINGTABLE_INPUT:
-        input_syntax = &input_format_stringtable;
-        break;
-      case OPT_STRINGTABLE_OUTPUT:
-        output_syntax = &output_format_stringtable;
-        break;
-      case OPT_COLOR:
-        handle_color_output_option (optarg, false);
-        break;
-      case OPT_STYLE:
-        handle_style_option (optarg);
-        break;
-      default:
-        usage (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Mirek Dvorsky"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    usage (EXIT_SUCCESS);
-
+  catalog_options_parse (argc, argv, "CD:e:Ef:FhiJKM:n:N:o:pPTvVw:X", long_options, &options,
+                         own_option, "Mirek Dvorsky", print_help);
   const char *input_file = single_input_operand (argc, argv);
-  check_sort_options (sort_by_msgid, sort_by_filepos);
+  catalog_options_check_sort (&options);
 
   /* The patterns are newline-separated, without a final newline.  */
   bool any_patterns = false;
@@ -498,13 +383,12 @@ main (int argc, char **argv)
         any_patterns = true;
       }
 
-  msgdomain_list *result = read_catalog_file (input_file, input_syntax);
+  msgdomain_list *result = read_catalog_file (input_file, options.input_syntax);
   if (any_patterns)
     compare_po_locale_charsets (result);
   result = process_msgdomain_list (result);
 
-  msgdomain_list_sort_as_requested (result, sort_by_msgid, sort_by_filepos);
-
-  msgdomain_list_print (result, output_file, output_syntax, force_po, false);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   exit (EXIT_SUCCESS);
 }

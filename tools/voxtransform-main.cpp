@@ -6,22 +6,14 @@
 #include "tools/filters.h"
 #include "tools/message-env.h"
 #include "catalog/catalog-iconv.h"
-#include "catalog/dir-list.h"
+#include "catalog/catalog-options.h"
 #include "catalog/message.h"
-#include "catalog/output-options.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
-#include "catalog/read-properties.h"
-#include "catalog/read-stringtable.h"
-#include "catalog/write-catalog.h"
-#include "catalog/write-properties.h"
-#include "catalog/write-stringtable.h"
 #include "support/error.h"
 #include "support/findprog.h"
 #include "support/nls.h"
-#include "support/progname.h"
 #include "support/progstart.h"
-#include "support/propername.h"
 #include "support/xalloc.h"
 
 #include <cstdio>
@@ -37,7 +29,6 @@ int sub_argc;
 const char **sub_argv;
 const char *sub_path;
 bool keep_header;
-bool force_po;
 
 const char env_prefix[] = "VOXTRANSFORM_";
 
@@ -83,27 +74,15 @@ const struct option long_options[] = {
   { nullptr, 0, nullptr, 0 }
 };
 
-[[noreturn]] void
-usage (int status)
+void
+print_help ()
 {
-  if (status != EXIT_SUCCESS)
-    usage_hint (status);
-  printf (_("Usage: %s [OPTION] FILTER [FILTER-OPTION]\n"), program_name);
+  catalog_help_head (_("Usage: %s [OPTION] FILTER [FILTER-OPTION]\n"),
+                     _("Applies a filter to all translations of a translation catalog.\n"));
+  fputs (_("Input file location:\n"), stdout);
+  catalog_help ({ help_input, help_directory, help_stdin_default });
   printf ("\n");
-  printf (_("Applies a filter to all translations of a translation catalog.\n"));
-  printf ("\n");
-  printf (_("Mandatory arguments to long options are mandatory for short options too.\n"));
-  printf ("\n");
-  printf (_("Input file location:\n"));
-  printf (_("  -i, --input=INPUTFILE       input PO file\n"));
-  printf (_("  -D, --directory=DIRECTORY   add DIRECTORY to list for input files search\n"));
-  printf (_("If no input file is given or if it is -, standard input is read.\n"));
-  printf ("\n");
-  printf (_("Output file location:\n"));
-  printf (_("  -o, --output-file=FILE      write output to specified file\n"));
-  printf (_("The results are written to standard output if no output file is specified\n"
-            "or if it is -.\n"));
-  printf ("\n");
+  catalog_help_output_location ();
   printf (_("The FILTER can be any program that reads a translation from standard input\n"
             "and writes a modified translation to standard output.\n"));
   printf ("\n");
@@ -113,37 +92,16 @@ usage (int status)
             "                                to be executed\n"));
   printf (_("  -n, --quiet, --silent       suppress automatic printing of pattern space\n"));
   printf ("\n");
-  printf (_("Input file syntax:\n"));
-  printf (_("  -P, --properties-input      input file is in Java .properties syntax\n"));
-  printf (_("      --stringtable-input     input file is in NeXTstep/BRENXstep .strings syntax\n"));
+  catalog_help_input_syntax (false);
+  fputs (_("Output details:\n"), stdout);
+  catalog_help ({ help_color, help_style, help_no_escape_long, help_escape, help_force_po,
+                  help_indent_style_long });
+  fputs (_("      --keep-header           keep header entry unmodified, don't filter it\n"), stdout);
+  catalog_help ({ help_no_location_style, help_add_location_style, help_strict_style,
+                  help_properties_output, help_stringtable_output, help_width, help_no_wrap,
+                  help_sort_output, help_sort_by_file });
   printf ("\n");
-  printf (_("Output details:\n"));
-  printf (_("      --color                 use colors and other text attributes always\n"
-            "      --color=WHEN            use colors and other text attributes if WHEN.\n"
-            "                              WHEN may be 'always', 'never', 'auto', or 'html'.\n"));
-  printf (_("      --style=STYLEFILE       specify CSS style rule file for --color\n"));
-  printf (_("      --no-escape             do not use C escapes in output (default)\n"));
-  printf (_("  -E, --escape                use C escapes in output, no extended chars\n"));
-  printf (_("      --force-po              write PO file even if empty\n"));
-  printf (_("      --indent                indented output style\n"));
-  printf (_("      --keep-header           keep header entry unmodified, don't filter it\n"));
-  printf (_("      --no-location           suppress '#: filename:line' lines\n"));
-  printf (_("  -n, --add-location          preserve '#: filename:line' lines (default)\n"));
-  printf (_("      --strict                strict Uniforum output style\n"));
-  printf (_("  -p, --properties-output     write out a Java .properties file\n"));
-  printf (_("      --stringtable-output    write out a NeXTstep/BRENXstep .strings file\n"));
-  printf (_("  -w, --width=NUMBER          set output page width\n"));
-  printf (_("      --no-wrap               do not break long message lines, longer than\n"
-            "                              the output page width, into several lines\n"));
-  printf (_("  -s, --sort-output           generate sorted output\n"));
-  printf (_("  -F, --sort-by-file          sort output by file location\n"));
-  printf ("\n");
-  printf (_("Informative output:\n"));
-  printf (_("  -h, --help                  display this help and exit\n"));
-  printf (_("  -V, --version               output version information and exit\n"));
-  printf ("\n");
-  print_report_address ();
-  exit (status);
+  catalog_help_informative ({});
 }
 
 /* Runs the filter over one form and drops the NUL bytes of its result,
@@ -234,6 +192,17 @@ process_msgdomain_list (msgdomain_list *mdlp)
   return mdlp;
 }
 
+/* Applies an option of the program's own; false for the others, which
+   are the shared ones.  */
+bool
+own_option (int code, const char *)
+{
+  if (code != OPT_KEEP_HEADER)
+    return false;
+  keep_header = true;
+  return true;
+}
+
 } // namespace
 
 int
@@ -242,104 +211,15 @@ main (int argc, char **argv)
   program_setup setup = { TOOLS_TEXTDOMAIN, true, true };
   program_startup (argv[0], setup);
 
-  bool do_help = false, do_version = false;
-  const char *input_file = nullptr;
-  const char *output_file = nullptr;
-  catalog_input_format_ty input_syntax = &input_format_po;
-  catalog_output_format_ty output_syntax = &output_format_po;
-  bool sort_by_msgid = false, sort_by_filepos = false;
-
-  int opt;
-  while ((opt = getopt_long (argc, argv, "+D:EFhi:n:o:pPsVw:", long_options,
-                             nullptr)) != EOF)
-    switch (opt)
-      {
-      case 'D':
-        dir_list_append (optarg);
-        break;
-      case 'E':
-        message_print_style_escape (true);
-        break;
-      case 'F':
-        sort_by_filepos = true;
-        break;
-      case 'h':
-        do_help = true;
-        break;
-      case 'i':
-        handle_input_file_option (&input_file, optarg);
-        break;
-      case 'n':
-        handle_add_location_option (optarg);
-        break;
-      case 'o':
-        output_file = optarg;
-        break;
-      case 'p':
-        output_syntax = &output_format_properties;
-        break;
-      case 'P':
-        input_syntax = &input_format_properties;
-        break;
-      case 's':
-        sort_by_msgid = true;
-        break;
-      case 'V':
-        do_version = true;
-        break;
-      case 'w':
-        handle_output_width_option (optarg);
-        break;
-      case OPT_STRICT:
-        message_print_style_uniforum ();
-        break;
-      case OPT_NO_WRAP:
-        message_page_width_ignore ();
-        break;
-      case OPT_STRINGTABLE_INPUT:
-        input_syntax = &input_format_stringtable;
-        break;
-      case OPT_STRINGTABLE_OUTPUT:
-        output_syntax = &output_format_stringtable;
-        break;
-      case OPT_COLOR:
-        handle_color_output_option (optarg, false);
-        break;
-      case OPT_STYLE:
-        handle_style_option (optarg);
-        break;
-      case OPT_NO_ESCAPE:
-        message_print_style_escape (false);
-        break;
-      case OPT_FORCE_PO:
-        force_po = true;
-        break;
-      case OPT_INDENT:
-        message_print_style_indent ();
-        break;
-      case OPT_KEEP_HEADER:
-        keep_header = true;
-        break;
-      case OPT_NO_LOCATION:
-        message_print_style_filepos (filepos_comment_none);
-        break;
-      default:
-        usage (EXIT_FAILURE);
-      }
-
-  if (do_version)
-    {
-      print_version (TOOLS_PACKAGE, proper_name ("Tomas Ferrer"));
-      exit (EXIT_SUCCESS);
-    }
-  if (do_help)
-    usage (EXIT_SUCCESS);
+  catalog_options options;
+  catalog_options_parse (argc, argv, "+D:EFhi:n:o:pPsVw:", long_options, &options,
+                         own_option, "Tomas Ferrer", print_help);
 
   if (optind >= argc)
     error (EXIT_FAILURE, 0, _("missing filter name"));
   sub_name = argv[optind];
 
-  check_sort_options (sort_by_msgid, sort_by_filepos);
+  catalog_options_check_sort (&options);
 
   sub_argc = argc - optind;
   sub_argv = (const char **) xnmalloc (sub_argc + 1, sizeof (const char *));
@@ -366,9 +246,8 @@ main (int argc, char **argv)
         }
     }
 
-  if (input_file == nullptr)
-    input_file = "-";
-  msgdomain_list *result = read_catalog_file (input_file, input_syntax);
+  const char *input_file = options.input_file != nullptr ? options.input_file : "-";
+  msgdomain_list *result = read_catalog_file (input_file, options.input_syntax);
 
   filter = nullptr;
   if (sub_argc == 1)
@@ -395,8 +274,7 @@ main (int argc, char **argv)
 
   result = process_msgdomain_list (result);
 
-  msgdomain_list_sort_as_requested (result, sort_by_msgid, sort_by_filepos);
-
-  msgdomain_list_print (result, output_file, output_syntax, force_po, false);
+  catalog_options_sort (result, &options);
+  catalog_options_write (result, &options);
   exit (EXIT_SUCCESS);
 }

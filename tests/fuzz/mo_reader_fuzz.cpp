@@ -3,6 +3,7 @@
    or an allocation out of proportion to the input.  What was read is
    written as a PO catalog, as the decompiler would.  */
 #include "catalog/write-catalog.h"
+#include "support/ostream.h"
 #include "compiler/read-mo.h"
 #include "support/xalloc.h"
 
@@ -27,7 +28,9 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   message_list_free (mdlp->item[0]->messages, 0);
   mdlp->item[0]->messages = mlp;
   FILE *out = fopen ("/dev/null", "w");
-  output_format_po.print (mdlp, out, 79, false);
+  ostream *file = file_ostream_create (out);
+  output_format_po.print (mdlp, file, 79, false);
+  ostream_free (file);
   fclose (out);
   for (size_t k = 0; k < mdlp->nitems; k++)
     msgdomain_free (mdlp->item[k]);

@@ -2,13 +2,16 @@
    diagnostics, never a crash, a hang or an out-of-bounds access.  Errors
    are recorded silently; the "found N fatal errors" report does not end
    the process.  */
+#include "catalog/catalog-style.h"
 #include "catalog/read-catalog.h"
 #include "catalog/write-catalog.h"
+#include "support/styled-ostream.h"
 #include "catalog/xerror.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 static void
 quiet (int, const message *, const char *, size_t, size_t, int, const char *)
@@ -34,7 +37,27 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   fclose (fp);
   /* What was read can be written.  */
   FILE *out = fopen ("/dev/null", "w");
-  output_format_po.print (mdlp, out, 79, false);
+  ostream *file = file_ostream_create (out);
+  output_format_po.print (mdlp, file, 79, false);
+  /* The marks of styled output, on a terminal stream and an HTML one,
+     every class shown.  */
+  static css_style_sheet sheet;
+  if (sheet.rules.empty ())
+    {
+      std::string css;
+      for (const char *name : catalog_class_names)
+        css.append (css.empty () ? "." : ", .").append (name);
+      css.append (" { color: red }");
+      css_syntax_error error;
+      css_parse (css, catalog_class_names, catalog_class_count, sheet, error);
+    }
+  for (ostream *styled : { term_styled_ostream_create (file, &sheet, term_colors_256),
+                           html_styled_ostream_create (file, catalog_class_names) })
+    {
+      output_format_po.print (mdlp, styled, 79, false);
+      ostream_free (styled);
+    }
+  ostream_free (file);
   fclose (out);
   for (size_t k = 0; k < mdlp->nitems; k++)
     msgdomain_free (mdlp->item[k]);

@@ -7,6 +7,8 @@
 #include "catalog/read-properties.h"
 #include "catalog/read-stringtable.h"
 #include "catalog/write-catalog.h"
+#include "catalog/catalog-style.h"
+#include "support/styled-ostream.h"
 #include "catalog/write-properties.h"
 #include "catalog/write-stringtable.h"
 #include "catalog/xerror.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 static void
 quiet (int, const message *, const char *, size_t, size_t, int, const char *)
@@ -43,8 +46,28 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
                                                          : &input_format_stringtable);
   fclose (fp);
   FILE *out = fopen ("/dev/null", "w");
-  (properties ? output_format_properties : output_format_stringtable).print (mdlp, out, 79, false);
-  output_format_po.print (mdlp, out, 79, false);
+  ostream *file = file_ostream_create (out);
+  (properties ? output_format_properties : output_format_stringtable).print (mdlp, file, 79, false);
+  output_format_po.print (mdlp, file, 79, false);
+  /* The marks of styled output, on a terminal stream and an HTML one,
+     every class shown.  */
+  static css_style_sheet sheet;
+  if (sheet.rules.empty ())
+    {
+      std::string css;
+      for (const char *name : catalog_class_names)
+        css.append (css.empty () ? "." : ", .").append (name);
+      css.append (" { color: red }");
+      css_syntax_error error;
+      css_parse (css, catalog_class_names, catalog_class_count, sheet, error);
+    }
+  for (ostream *styled : { term_styled_ostream_create (file, &sheet, term_colors_256),
+                           html_styled_ostream_create (file, catalog_class_names) })
+    {
+      output_format_po.print (mdlp, styled, 79, false);
+      ostream_free (styled);
+    }
+  ostream_free (file);
   fclose (out);
   for (size_t k = 0; k < mdlp->nitems; k++)
     msgdomain_free (mdlp->item[k]);

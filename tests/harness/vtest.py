@@ -17,6 +17,10 @@ A case file (.t) holds the cases of one behaviour:
                           backslash escapes (\\n \\t \\xHH \\0 \\\\), -n drops the
                           newline after the last line
   < TEXT                  a line of standard input for the next command
+  pty                     the next command's standard output is a pseudo-
+                          terminal (output post-processing off, so that
+                          "\n" stays "\n"); what it writes there is its
+                          standard output for the expectations
   $ COMMAND               runs COMMAND with /bin/sh in the case directory
   > TEXT  /  >e TEXT      an expected line of standard output (>e: escapes)
   2> TEXT /  2>e TEXT     an expected line of standard error
@@ -42,11 +46,14 @@ skip status the test runner is told of), else 0.
 import argparse
 import difflib
 import os
+import pty
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 
 
 def decode_escapes(text):
@@ -94,6 +101,7 @@ class Command:
         self.check_stderr = True
         self.status = 0
         self.files = []  # (name, bytes)
+        self.pty = False
 
 
 class Case:
@@ -112,6 +120,7 @@ def parse(path):
     case = None
     cmd = None
     pending_stdin = []
+    pending_pty = False
     i = 0
 
     def heredoc(spec, start):
@@ -151,8 +160,12 @@ def parse(path):
         if line.startswith("$ "):
             cmd = Command(line[2:], lineno)
             cmd.stdin = pending_stdin
+            cmd.pty = pending_pty
             pending_stdin = []
+            pending_pty = False
             case.steps.append(("cmd", cmd))
+        elif line == "pty":
+            pending_pty = True
         elif line.startswith("< ") or line == "<":
             pending_stdin.append(line[2:])
         elif line.startswith("env "):
@@ -248,6 +261,44 @@ def needs_corpus(case):
                for step in case.steps)
 
 
+def run_on_pty(line, cwd, env, stdin, timeout):
+    """Runs LINE with its standard output on a pseudo-terminal; returns
+    what run would (TimeoutExpired when it runs too long)."""
+    master, slave = pty.openpty()
+    attrs = termios.tcgetattr(slave)
+    attrs[1] &= ~termios.OPOST
+    termios.tcsetattr(slave, termios.TCSANOW, attrs)
+    chunks = []
+
+    def read_terminal():
+        while True:
+            try:
+                data = os.read(master, 65536)
+            except OSError:  # EIO: every writer has closed the terminal
+                break
+            if not data:
+                break
+            chunks.append(data)
+
+    reader = threading.Thread(target=read_terminal)
+    try:
+        proc = subprocess.Popen(["/bin/sh", "-c", line], cwd=cwd, env=env, stdin=subprocess.PIPE,
+                                stdout=slave, stderr=subprocess.PIPE)
+    finally:
+        os.close(slave)
+    reader.start()
+    try:
+        _, err = proc.communicate(input=stdin, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.communicate()
+        raise
+    finally:
+        reader.join(timeout)
+        os.close(master)
+    return subprocess.CompletedProcess(line, proc.returncode, b"".join(chunks), err)
+
+
 def run_case(case, args, base_env):
     failures = []
     if not args.have_corpus and needs_corpus(case):
@@ -280,8 +331,11 @@ def run_case(case, args, base_env):
                 cmd = step[1]
                 stdin = join_lines([s.encode("utf-8") for s in cmd.stdin], True)
                 try:
-                    r = subprocess.run(["/bin/sh", "-c", cmd.line], cwd=work, env=env,
-                                       input=stdin, capture_output=True, timeout=args.timeout)
+                    if cmd.pty:
+                        r = run_on_pty(cmd.line, work, env, stdin, args.timeout)
+                    else:
+                        r = subprocess.run(["/bin/sh", "-c", cmd.line], cwd=work, env=env,
+                                           input=stdin, capture_output=True, timeout=args.timeout)
                 except subprocess.TimeoutExpired:
                     failures.append(f"line {cmd.lineno}: `{cmd.line}` timed out after {args.timeout}s")
                     break

@@ -126,11 +126,10 @@ EOF
 $ vox-po-roundtrip -i -w 40 --strict w.po
 > # File: src/a.c, line: 10
 > # File: src/b.c
-> msgid ""
->       "tab\there and a long line that "
->       "will need wrapping at a narrow "
->       "width"
-> msgstr "x"
+> msgid   "tab\there and a long line "
+>         "that will need wrapping at a "
+>         "narrow width"
+> msgstr  "x"
 
 === a catalog with only a header is written only when forced; obsolete entries are content
 file h.po <<EOF
@@ -203,13 +202,13 @@ $ vox-po-roundtrip plain.po
 > "eins "
 > "zwei"
 $ vox-po-roundtrip -i plain.po
-> msgid "one two"
-> msgstr "eins zwei"
+> msgid   "one two"
+> msgstr  "eins zwei"
 $ vox-po-roundtrip -i indented.po
-> msgid "one "
->       "two"
-> msgstr ""
->        "eins"
+> msgid   "one "
+>         "two"
+> msgstr  ""
+>         "eins"
 $ vox-po-roundtrip indented.po
 > msgid "one two"
 > msgstr "eins"
@@ -223,3 +222,43 @@ $ vox-po-roundtrip escaped.po | tail -n 2
 $ vox-po-roundtrip --no-wrap plain.po
 > msgid "one two"
 > msgstr "eins zwei"
+
+=== the indented style: keywords padded to the next multiple of 8 columns, the first line after the keyword
+file p.po <<EOF
+msgid ""
+msgstr ""
+"Project-Id-Version: p 1\n"
+"Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "menu"
+msgid "File"
+msgstr "Datei"
+
+msgid "one file"
+msgid_plural "\nThis receiver has %d pairings remaining, which is more than enough for everyone."
+msgstr[0] ""
+msgstr[1] ""
+
+#~ msgid "gone but a rather long message that goes beyond the width of the page when written"
+#~ msgstr "weg"
+EOF
+$ vox-po-roundtrip -i p.po
+> msgid   ""
+> msgstr  "Project-Id-Version: p 1\n"
+>         "Content-Type: text/plain; charset=UTF-8\n"
+>
+> msgctxt "menu"
+> msgid   "File"
+> msgstr  "Datei"
+>
+> msgid   "one file"
+> msgid_plural    "\n"
+>         "This receiver has %d pairings remaining, which is more than enough "
+>         "for everyone."
+> msgstr[0]       ""
+> msgstr[1]       ""
+>
+> #~ msgid   "gone but a rather long message that goes beyond the width of the "
+> #~         "page when written"
+> #~ msgstr  "weg"
+$ vox-po-roundtrip -i p.po > again.po && vox-po-roundtrip -i again.po | cmp - again.po

@@ -48,3 +48,82 @@ $ voxtransform --color=test cat
 $ xvoxlate --color=test a.c
 2> Try 'xvoxlate --help' for more information.
 ? 1
+
+=== voxdecompile reads the width as every other tool does
+file o.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "apple sauce with a long name that goes past the page width when it is written down"
+msgstr "Apfelmus mit einem langen Namen, der beim Schreiben die Seitenbreite ueberschreitet"
+EOF
+$ voxcompile -o o.mo o.po && voxdecompile o.mo > default.out && voxdecompile -w 30 o.mo > w30.out; cmp -s default.out w30.out || echo narrower
+> narrower
+$ for w in ' 30' +30 30x; do voxdecompile -w "$w" o.mo | cmp - w30.out && echo same; done
+> same
+> same
+> same
+$ for w in -5 x; do voxdecompile -w "$w" o.mo | cmp - default.out && echo same; done
+> same
+> same
+
+=== every tool refuses the same --add-location and --color values
+file a.po <<EOF
+EOF
+file a.c <<EOF
+EOF
+$ for p in voxmark voxcharset voxsift 'voxtransform cat' 'voxupdate a.po a.po' 'xvoxlate a.c'; do set -- $p; p=$1; shift; $p --add-location=lines "$@" 2>&1; echo "status $?"; done
+> voxmark: option '--add-location': invalid argument 'lines'
+> Try 'voxmark --help' for more information.
+> status 1
+> voxcharset: option '--add-location': invalid argument 'lines'
+> Try 'voxcharset --help' for more information.
+> status 1
+> voxsift: option '--add-location': invalid argument 'lines'
+> Try 'voxsift --help' for more information.
+> status 1
+> voxtransform: option '--add-location': invalid argument 'lines'
+> Try 'voxtransform --help' for more information.
+> status 1
+> voxupdate: option '--add-location': invalid argument 'lines'
+> Try 'voxupdate --help' for more information.
+> status 1
+> xvoxlate: option '--add-location': invalid argument 'lines'
+> Try 'xvoxlate --help' for more information.
+> status 1
+$ for p in voxjoin voxdecompile voxcreate voxsift 'voxtransform cat' 'voxupdate a.po a.po' 'xvoxlate a.c'; do set -- $p; p=$1; shift; $p --color=purple "$@" 2>&1; echo "status $?"; done
+> voxjoin: option '--color': invalid argument 'purple'
+> Try 'voxjoin --help' for more information.
+> status 1
+> voxdecompile: option '--color': invalid argument 'purple'
+> Try 'voxdecompile --help' for more information.
+> status 1
+> voxcreate: option '--color': invalid argument 'purple'
+> Try 'voxcreate --help' for more information.
+> status 1
+> voxsift: option '--color': invalid argument 'purple'
+> Try 'voxsift --help' for more information.
+> status 1
+> voxtransform: option '--color': invalid argument 'purple'
+> Try 'voxtransform --help' for more information.
+> status 1
+> voxupdate: option '--color': invalid argument 'purple'
+> Try 'voxupdate --help' for more information.
+> status 1
+> xvoxlate: option '--color': invalid argument 'purple'
+> Try 'xvoxlate --help' for more information.
+> status 1
+
+=== a second --input is refused wherever the input is an option
+file a.po <<EOF
+EOF
+$ for p in 'voxtransform cat' 'voxeach cat' 'voxcreate -l de'; do set -- $p; p=$1; shift; $p -i a.po --input=a.po "$@" 2>&1; echo "status $?"; done
+> voxtransform: at most one input file allowed
+> Try 'voxtransform --help' for more information.
+> status 1
+> voxeach: at most one input file allowed
+> Try 'voxeach --help' for more information.
+> status 1
+> voxcreate: at most one input file allowed
+> Try 'voxcreate --help' for more information.
+> status 1

@@ -63,7 +63,7 @@ $ voxsift -K -e a --sort-by-file -n file -o - o.po
 > msgid ""
 > msgstr "Content-Type: text/plain; charset=UTF-8\n"
 >
-> #: b.c a.c
+> #: a.c b.c
 > msgid ""
 > "apple sauce with a long name that goes past the page width when it is written"
 > msgstr "Apfelmus"
@@ -76,15 +76,14 @@ $ voxsift -K -e a --sort-by-file -n file -o - o.po
 > msgid "zebra"
 > msgstr "Zebra"
 $ voxsift -K -e apple --escape --strict --indent o.po
-> msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgid   ""
+> msgstr  "Content-Type: text/plain; charset=UTF-8\n"
 >
 > # File: b.c, line: 2
 > # File: a.c, line: 7
-> msgid ""
->       "apple sauce with a long name that goes past the page width when it is "
->       "written"
-> msgstr "Apfelmus"
+> msgid   "apple sauce with a long name that goes past the page width when it "
+>         "is written"
+> msgstr  "Apfelmus"
 
 === -w takes the digits it can read; --no-wrap keeps lines whole
 file o.po <<EOF

@@ -49,6 +49,10 @@ $ voxupdate -q -F def.po ref.pot
 > msgstr ""
 > "Content-Type: text/plain; charset=UTF-8\n"
 >
+> #: a.c:1 z.c:9
+> msgid "zebra crossing"
+> msgstr "Zebrastreifen"
+>
 > #: a.c:5
 > msgid "Über"
 > msgstr "Über"
@@ -56,10 +60,6 @@ $ voxupdate -q -F def.po ref.pot
 > #: b.c:2
 > msgid "apple tree in the garden behind the old house near the river bank"
 > msgstr "Apfelbaum im Garten hinter dem alten Haus nahe dem Flussufer"
->
-> #: z.c:9 a.c:1
-> msgid "zebra crossing"
-> msgstr "Zebrastreifen"
 $ voxupdate -q -n file -w 30 -E def.po ref.pot
 > msgid ""
 > msgstr ""
@@ -96,21 +96,21 @@ $ voxupdate -q --add-location=never --no-wrap -w 30 def.po ref.pot
 > msgid "Über"
 > msgstr "Über"
 $ voxupdate -q -w abc --indent --strict def.po ref.pot
-> msgid ""
-> msgstr "Content-Type: text/plain; charset=UTF-8\n"
+> msgid   ""
+> msgstr  "Content-Type: text/plain; charset=UTF-8\n"
 >
 > # File: z.c, line: 9
 > # File: a.c, line: 1
-> msgid "zebra crossing"
-> msgstr "Zebrastreifen"
+> msgid   "zebra crossing"
+> msgstr  "Zebrastreifen"
 >
 > # File: b.c, line: 2
-> msgid "apple tree in the garden behind the old house near the river bank"
-> msgstr "Apfelbaum im Garten hinter dem alten Haus nahe dem Flussufer"
+> msgid   "apple tree in the garden behind the old house near the river bank"
+> msgstr  "Apfelbaum im Garten hinter dem alten Haus nahe dem Flussufer"
 >
 > # File: a.c, line: 5
-> msgid "Über"
-> msgstr "Über"
+> msgid   "Über"
+> msgstr  "Über"
 $ voxupdate -q -p def.po ref.pot
 > =Content-Type: text/plain; charset=UTF-8\n
 >

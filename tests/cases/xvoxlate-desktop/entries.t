@@ -117,3 +117,21 @@ $ xvoxlate --from-code=ISO-8859-1 --omit-header -o - u.desktop
 > #: u.desktop:2
 > msgid "Café"
 > msgstr ""
+
+=== an empty value is warned about but not filed, so the header keeps no position or comment
+file e.desktop <<EOF
+[Desktop Entry]
+# Comment before an empty name
+Name=
+Comment=Shown
+EOF
+$ xvoxlate -c -o out.pot e.desktop
+2> e.desktop:3: warning: Empty msgid.  It is reserved by BRENX voxlate:
+2>                       voxlate("") returns the header entry with
+2>                       meta information, not the empty string.
+$ sed -n '1,/^msgid ""/p' out.pot | grep '^#[.:]' || echo header without position or comment
+> header without position or comment
+$ sed -n '/^#: /,$p' out.pot
+> #: e.desktop:4
+> msgid "Shown"
+> msgstr ""

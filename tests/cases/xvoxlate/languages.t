@@ -92,12 +92,14 @@ $ xvoxlate -C -L C --qt --omit-header -o - x.c
 > msgid "%1 files"
 > msgstr ""
 
-=== extensions of languages not built yet select their row
+=== x.PL is Perl, where a single-quoted string is a string
 file x.PL <<EOF
+print voxlate 'from Perl';
 EOF
-$ xvoxlate x.PL
-2> xvoxlate: language 'perl' is not available yet
-? 1
+$ xvoxlate --omit-header -o - x.PL
+> #: x.PL:1
+> msgid "from Perl"
+> msgstr ""
 
 === x.ui is glade, x.gschema.xml is gsettings, x.desktop is Desktop
 file x.ui <<EOF

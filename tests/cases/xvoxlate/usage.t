@@ -87,11 +87,3 @@ $ xvoxlate -s -F --help | sed -n '1p;3p;$p'
 $ xvoxlate -L Klingon missing.c
 2> xvoxlate: language 'Klingon' unknown
 ? 1
-
-=== a language whose scanner is not built yet
-file a.py <<EOF
-_("x")
-EOF
-$ xvoxlate a.py
-2> xvoxlate: language 'Python' is not available yet
-? 1

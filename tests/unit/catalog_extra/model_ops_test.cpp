@@ -93,12 +93,16 @@ TEST (Sort, ByFilepos)
     make_message (nullptr, "none-a", ""),
   });
   msgdomain_list_sort_by_filepos (mdlp);
-  /* Only the first position counts (m9 sorts under src/main.c:9); lines
-     compare as numbers; equal positions fall back to msgid, then context;
-     messages without positions come right after the header.  */
+  /* An entry's positions are put in order first and the entry sorts under
+     its earliest (m9 under a.c:1); lines compare as numbers; equal
+     positions fall back to msgid, then context; messages without positions
+     come right after the header.  */
   EXPECT_EQ (keys_of (mdlp->item[0]->messages),
-             (vector<string>{ "", "none-a", "none-b", "m2", "c|m2", "m9", "m10", "nolineA",
+             (vector<string>{ "", "none-a", "none-b", "m9", "m2", "c|m2", "m10", "nolineA",
                               "nolineB", "u2" }));
+  const message *m9 = mdlp->item[0]->messages->item[3];
+  EXPECT_STREQ (m9->filepos_list[0].file_name, "a.c");
+  EXPECT_STREQ (m9->filepos_list[1].file_name, "src/main.c");
   free_catalog (mdlp);
 }
 

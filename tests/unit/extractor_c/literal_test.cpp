@@ -72,4 +72,32 @@ TEST (LiteralStringC, SourceBytesGoThroughTheEncoding)
   EXPECT_EQ (decode ("caf\xc3\xa9", escape_c), "caf\xc3\xa9");
 }
 
+TEST (LiteralStringC, AnEscapeGivingNulWarnsOnceWithTheValaBit)
+{
+  /* The C family passes no such bit: its "\0" ends the text silently.  */
+  const int vala = escape_c | escape_unicode | escape_warn_nul;
+  const char *warning = "t.c:1: warning: string literal holds a NUL byte; its text is cut there\n";
+  struct
+  {
+    const char *raw;
+    int mask;
+    const char *expected;
+    bool warns;
+  } cases[] = {
+    { "nul\\0after\\0", escape_c | escape_unicode, "nul", false },
+    { "nul\\0after\\0", vala, "nul", true },
+    { "\\x00hex", vala, "", true },
+    { "\\x100", vala, "", true },
+    { "\\u0000u", vala, "", true },
+    { "\\1\\x01\\u0001", vala, "\x01\x01\x01", false },
+    { "plain", vala, "plain", false },
+  };
+  for (auto &c : cases)
+    {
+      testing::internal::CaptureStderr ();
+      EXPECT_EQ (decode (c.raw, c.mask), c.expected) << c.raw;
+      EXPECT_EQ (testing::internal::GetCapturedStderr (), c.warns ? warning : "") << c.raw;
+    }
+}
+
 } // namespace

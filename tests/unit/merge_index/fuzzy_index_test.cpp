@@ -1,6 +1,8 @@
 /* The fuzzy message index: its index lists, the short-msgid bucket
    windows, the candidate order, the heuristic cut, charset-aware 4-grams,
-   and agreement with a brute-force search over a real catalog.  */
+   agreement with scoring every candidate on near-duplicates and with a
+   brute-force search over a real catalog, and the index built for given
+   queries.  */
 #include "merge/fuzzy-index.h"
 
 #include "catalog/fuzzy-score.h"
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -422,6 +426,184 @@ utf8_four_grams (const char *s)
   for (size_t k = 0; k + 4 < starts.size (); k++)
     out.insert (std::string (starts[k], starts[k + 4]));
   return out;
+}
+
+/* The four-grams of S by the characters of CHARSET, each window counted
+   (a repeated 4-gram as often as it occurs).  */
+std::vector<std::string>
+four_gram_windows (const char *s, const char *charset)
+{
+  character_iterator_t it = po_charset_character_iterator (po_charset_canonicalize (charset));
+  std::vector<const char *> starts;
+  for (const char *p = s; *p != '\0'; p += it (p))
+    starts.push_back (p);
+  starts.push_back (s + strlen (s));
+  std::vector<std::string> out;
+  for (size_t k = 0; k + 4 < starts.size (); k++)
+    out.push_back (std::string (starts[k], starts[k + 4]));
+  return out;
+}
+
+/* What the search must find, by its definition: every translated message
+   sharing a 4-gram with the query is scored, in the order of more shared
+   windows first, then the earlier message, and the first of the highest
+   score above the bound wins.  */
+message *
+search_by_definition (const message_list *mlp, const char *charset, const char *msgctxt,
+                      const std::string &query)
+{
+  std::vector<std::string> windows = four_gram_windows (query.c_str (), charset);
+  std::vector<std::pair<size_t, size_t>> order;   /* (-hits, position) */
+  for (size_t i = 0; i < mlp->nitems; i++)
+    {
+      const message *mp = mlp->item[i];
+      if (mp->msgstr == nullptr || mp->msgstr[0] == '\0' || mp->msgid[0] == '\0')
+        continue;
+      std::vector<std::string> own = four_gram_windows (mp->msgid, charset);
+      std::set<std::string> grams (own.begin (), own.end ());
+      size_t hits = 0;
+      for (const std::string &w : windows)
+        hits += grams.count (w);
+      if (hits > 0)
+        order.push_back ({ SIZE_MAX - hits, i });
+    }
+  std::sort (order.begin (), order.end ());
+  message *best = nullptr;
+  double best_score = FUZZY_MATCH_THRESHOLD;
+  for (const auto &o : order)
+    {
+      message *mp = mlp->item[o.second];
+      double score = fuzzy_search_goal_function (mp, msgctxt, query.c_str (), best_score);
+      if (score > best_score)
+        {
+          best_score = score;
+          best = mp;
+        }
+    }
+  return best;
+}
+
+/* A catalog of near-duplicates, as when a catalog holds several copies of
+   another one told apart by a prefix: the bounds that spare most scoring
+   (by length, by shared 4-grams, by byte histogram) and the early end of
+   the search must find the very message, ties included, that scoring
+   every candidate in order finds, in the whole index and in the one built
+   for the queries.  Queries in UTF-8 with and without longer characters
+   and with a stray byte, and in a charset whose second bytes may be ASCII
+   (no bound by shared 4-grams there).  */
+TEST (FuzzyIndex, NearDuplicatesFindWhatScoringEveryCandidateFinds)
+{
+  struct charset_case
+  {
+    const char *charset;
+    std::vector<std::string> words;
+  } cases[] = {
+    { "UTF-8", { "file", "open", "cannot", "the", "directory", "remove", "branch", "commit",
+                 "not", "found", "is", "a", "to", "Datei", "\xc3\xb6" "ffnen", "gel\xc3\xb6scht",
+                 "\xe6\x96\x87\xe4\xbb\xb6", "x\xff" } },
+    { "BIG5", { "file", "open", "cannot", "the", "\xa4\x40\xa4\x41", "\xa5\x5c",
+                "\xb6\x7d\xb1\xd2", "branch", "commit", "not" } },
+  };
+  for (const charset_case &cc : cases)
+    {
+      std::mt19937 rng (2028);
+      auto sentence = [&] () {
+        std::string s;
+        for (size_t k = 0, n = 2 + rng () % 7; k < n; k++)
+          s += (k ? " " : "") + cc.words[rng () % cc.words.size ()];
+        return s;
+      };
+      std::vector<std::string> base;
+      for (int i = 0; i < 60; i++)
+        base.push_back (sentence ());
+      test_list list;
+      for (int copy = 1; copy <= 6; copy++)
+        for (size_t i = 0; i < base.size (); i++)
+          list.add (std::to_string (copy) + ": " + base[i], "x",
+                    i % 7 == 3 ? "menu" : nullptr);
+      const char *canon = po_charset_canonicalize (cc.charset);
+      std::vector<std::string> queries;
+      std::vector<const char *> contexts;
+      for (int q = 0; q < 240; q++)
+        {
+          std::string s = base[rng () % base.size ()];
+          switch (q % 4)
+            {
+            case 0: s += " " + cc.words[rng () % cc.words.size ()]; break;
+            case 1: s = cc.words[rng () % cc.words.size ()] + " " + s; break;
+            case 2: s.erase (rng () % s.size (), 1 + rng () % 3); break;
+            default: s = sentence (); break;
+            }
+          if (q % 3 != 0)
+            s = std::to_string (1 + rng () % 6) + ": " + s;
+          queries.push_back (s);
+          contexts.push_back (q % 5 == 2 ? "menu" : nullptr);
+        }
+      std::vector<const char *> query_ptrs;
+      for (const std::string &q : queries)
+        query_ptrs.push_back (q.c_str ());
+      message_fuzzy_index *whole = message_fuzzy_index_alloc (list.mlp, canon);
+      message_fuzzy_index *restricted = message_fuzzy_index_alloc_for_queries (
+        list.mlp, canon, query_ptrs.data (), query_ptrs.size (), 4);
+      size_t found = 0;
+      for (size_t q = 0; q < queries.size (); q++)
+        {
+          message *expected = search_by_definition (list.mlp, cc.charset, contexts[q], queries[q]);
+          if (expected != nullptr)
+            found++;
+          EXPECT_EQ (message_fuzzy_index_search (whole, contexts[q], queries[q].c_str (),
+                                                 FUZZY_MATCH_THRESHOLD, false),
+                     expected)
+            << cc.charset << ": " << queries[q];
+          EXPECT_EQ (message_fuzzy_index_search (restricted, contexts[q], queries[q].c_str (),
+                                                 FUZZY_MATCH_THRESHOLD, false),
+                     expected)
+            << cc.charset << ": " << queries[q];
+        }
+      EXPECT_GT (found, queries.size () / 2) << cc.charset;
+      message_fuzzy_index_free (whole);
+      message_fuzzy_index_free (restricted);
+    }
+}
+
+/* The index built for the msgids of a template that a real catalog lacks
+   (scanned on several threads: the catalog is long enough) finds for each
+   of them what the whole index finds, with and without the heuristic
+   cut, and short queries still see their buckets.  */
+TEST (CorpusFuzzyIndex, IndexForQueriesFindsWhatTheWholeIndexFinds)
+{
+  REQUIRE_CORPUS ();
+  std::string dir = corpus_dir ();
+  msgdomain_list *def_catalog = read_catalog_file ((dir + "/po/git.it.po").c_str (), &input_format_po);
+  msgdomain_list *ref_catalog = read_catalog_file ((dir + "/pot/git.pot").c_str (), &input_format_po);
+  message_list *def = def_catalog->item[0]->messages;
+  message_list *ref = ref_catalog->item[0]->messages;
+  std::vector<const char *> queries = { "Tag", "ok" };
+  for (size_t j = 0; j < ref->nitems; j++)
+    if (message_list_search (def, ref->item[j]->msgctxt, ref->item[j]->msgid) == nullptr)
+      queries.push_back (ref->item[j]->msgid);
+  ASSERT_GT (queries.size (), 300u);
+  message_fuzzy_index *whole = message_fuzzy_index_alloc (def, po_charset_utf8);
+  message_fuzzy_index *restricted
+    = message_fuzzy_index_alloc_for_queries (def, po_charset_utf8, queries.data (), queries.size (),
+                                             8);
+  size_t found = 0;
+  for (const char *q : queries)
+    for (bool heuristic : { false, true })
+      {
+        message *expected = message_fuzzy_index_search (whole, nullptr, q, FUZZY_MATCH_THRESHOLD,
+                                                        heuristic);
+        found += expected != nullptr;
+        EXPECT_EQ (message_fuzzy_index_search (restricted, nullptr, q, FUZZY_MATCH_THRESHOLD,
+                                               heuristic),
+                   expected)
+          << q;
+      }
+  EXPECT_GT (found, 200u);
+  message_fuzzy_index_free (whole);
+  message_fuzzy_index_free (restricted);
+  free_catalog (def_catalog);
+  free_catalog (ref_catalog);
 }
 
 TEST (CorpusFuzzyIndex, FindsTheBruteForceBestOnARealCatalog)

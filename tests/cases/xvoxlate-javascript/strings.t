@@ -1,0 +1,66 @@
+# JavaScript string literals and their escapes; "+" joins literals,
+# adjacency does not.
+
+=== joining and escapes
+file s.js <<EOF
+_("a" + "b" + 'c');
+_("a" "b");
+_('\x4' + '\q' + "\u00e9" + '\u12' + "\x41\101\0");
+_("\b\f\n\r\t\v|\\|\"|\'");
+_("\ud83d\ude00" + '\ud83d!');
+_("a\
+b");
+_("c" + x + "d");
+EOF
+$ xvoxlate --omit-header --from-code=UTF-8 -o - s.js
+> #: s.js:1
+> msgid "abc"
+> msgstr ""
+>
+> #: s.js:2
+> msgid "a"
+> msgstr ""
+>
+> #: s.js:3
+> msgid "x4qéu12AA"
+> msgstr ""
+>
+> #: s.js:4
+> msgid ""
+> "\b\f\n"
+> "\r\t\v|\\|\"|'"
+> msgstr ""
+>
+> #: s.js:5
+> msgid "😀�!"
+> msgstr ""
+>
+> #: s.js:6
+> msgid "ab"
+> msgstr ""
+>
+> #: s.js:8
+> msgid "c"
+> msgstr ""
+
+=== unterminated strings end at the line end with a warning (naming the next line), or at the end of the file
+file u.js <<EOF
+_("abc
+_('x');
+EOF
+file -n e.js <<EOF
+_("at the end
+EOF
+$ xvoxlate --omit-header -o - u.js e.js
+2> u.js:2: warning: unterminated string
+> #: u.js:2
+> msgid "x"
+> msgstr ""
+>
+> #: u.js:1
+> msgid "abc"
+> msgstr ""
+>
+> #: e.js:1
+> msgid "at the end"
+> msgstr ""

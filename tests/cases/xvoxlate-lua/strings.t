@@ -1,0 +1,95 @@
+# Lua strings: quoted strings with their escapes decoded, long-bracket
+# strings kept as they are, ".." joining only where a string starts an
+# expression, and the escape that gives the byte 0.
+
+=== escapes, long strings and joining
+file s.lua <<EOF
+_("a" .. "b")
+_ "c" .. "d"
+_("e" .. "f" * 2)
+_("\65\066\x43" .. "\300|\x4g|\z
+      z|\q\"\'\\|\a\b\f\n\r\t\v")
+_("ends at the line end
+)
+_('single "quoted"')
+_([==[long ]] ]=] kept]==])
+_([[
+two lines]])
+_([=[x]=] .. [[y]])
+x = a[ [[index]] ]
+EOF
+$ xvoxlate --omit-header -o - s.lua
+> #: s.lua:1
+> msgid "ab"
+> msgstr ""
+>
+> #: s.lua:2
+> msgid "c"
+> msgstr ""
+>
+> #: s.lua:3
+> msgid "e"
+> msgstr ""
+>
+> #: s.lua:4
+> msgid ""
+> "ABC|g|z|q\"'\\|\a\b\f\n"
+> "\r\t\v"
+> msgstr ""
+>
+> #: s.lua:6
+> msgid "ends at the line end"
+> msgstr ""
+>
+> #: s.lua:8
+> msgid "single \"quoted\""
+> msgstr ""
+>
+> #: s.lua:9
+> msgid "long ]] ]=] kept"
+> msgstr ""
+>
+> #: s.lua:10
+> msgid ""
+> "\n"
+> "two lines"
+> msgstr ""
+>
+> #: s.lua:12
+> msgid "xy"
+> msgstr ""
+
+=== an escape that gives the byte 0 ends the text, with a warning; other literals stay silent
+file z.lua <<EOF
+_("nul\0after")
+_("\x00hex" .. "joined")
+local sep = "\0"
+_("fine")
+EOF
+$ xvoxlate --omit-header -o - z.lua
+2> z.lua:1: warning: string literal holds a NUL byte; its text is cut there
+2> z.lua:2: warning: string literal holds a NUL byte; its text is cut there
+> #: z.lua:1
+> msgid "nul"
+> msgstr ""
+>
+> #: z.lua:2
+> msgid "joined"
+> msgstr ""
+>
+> #: z.lua:4
+> msgid "fine"
+> msgstr ""
+
+=== how one file ends does not change how the next one is read
+file a.lua <<EOF
+print
+-- trailing comment
+EOF
+file b.lua <<EOF
+"a" .. "b"
+EOF
+$ xvoxlate --omit-header -o - -a -c a.lua b.lua
+> #: b.lua:1
+> msgid "ab"
+> msgstr ""
