@@ -91,56 +91,95 @@ find_bytes (const char *p, const char *end, bool *high, ByteStop bstop)
   return end;
 }
 
+/* The marks of the bytes of a word loaded SKIP bytes before the place a
+   scan has reached (1 to 7): the bytes before it are left out.  */
+inline uint64_t
+from_byte (unsigned skip)
+{
+  if constexpr (std::endian::native == std::endian::little)
+    return ~(uint64_t) 0 << (8 * skip);
+  else
+    return ~(uint64_t) 0 >> (8 * skip);
+}
+
 /* Finds in [P, END) the first byte that WSTOP marks in a word (or BSTOP
-   accepts, for the last bytes) and sets *HIGH when a byte of 0x80 or
-   above comes before it.  The portable form, also what the tests check
+   accepts, for texts shorter than a word) and sets *HIGH when a byte of
+   0x80 or above comes before it.  The last word of a text of a word or
+   more is loaded to end at END, overlapping what was scanned, so that no
+   byte is looked at alone.  The portable form, also what the tests check
    the vector form against.  */
 template <typename WordStop, typename ByteStop>
 inline const char *
 find_words (const char *p, const char *end, bool *high, WordStop wstop, ByteStop bstop)
 {
   const uint64_t high_bits = 0x8080808080808080ULL;
-  while (end - p >= 8)
+  if (end - p < 8)
+    return find_bytes (p, end, high, bstop);
+  for (;;)
     {
-      uint64_t w = load_word (p);
-      uint64_t stops = wstop (w);
+      uint64_t keep = ~(uint64_t) 0;
+      const char *at = p;
+      if (end - p < 8)
+        {
+          if (p == end)
+            return end;
+          at = end - 8;
+          keep = from_byte ((unsigned) (p - at));
+        }
+      uint64_t w = load_word (at);
+      uint64_t stops = wstop (w) & keep;
+      uint64_t highs = w & high_bits & keep;
       if (stops != 0)
         {
-          if (w & high_bits & before_first (stops))
+          if (highs & before_first (stops))
             *high = true;
-          return p + first_marked (stops);
+          return at + first_marked (stops);
         }
-      if (w & high_bits)
+      if (highs != 0)
         *high = true;
+      if (at != p)
+        return end;
       p += 8;
     }
-  return find_bytes (p, end, high, bstop);
 }
 
 #if defined(__SSE2__)
 /* The same with VSTOP giving the stop bytes of a vector of 16 (0xFF in
-   their lanes).  */
-template <typename VectorStop, typename ByteStop>
+   their lanes); a text shorter than a vector goes by words.  */
+template <typename VectorStop, typename WordStop, typename ByteStop>
 inline const char *
-find_vectors (const char *p, const char *end, bool *high, VectorStop vstop, ByteStop bstop)
+find_vectors (const char *p, const char *end, bool *high, VectorStop vstop, WordStop wstop,
+              ByteStop bstop)
 {
-  while (end - p >= 16)
+  if (end - p < 16)
+    return find_words (p, end, high, wstop, bstop);
+  for (;;)
     {
-      __m128i v = _mm_loadu_si128 (reinterpret_cast<const __m128i *> (p));
-      unsigned stops = (unsigned) _mm_movemask_epi8 (vstop (v));
-      unsigned highs = (unsigned) _mm_movemask_epi8 (v);
+      unsigned keep = 0xFFFF;
+      const char *at = p;
+      if (end - p < 16)
+        {
+          if (p == end)
+            return end;
+          at = end - 16;
+          keep = (0xFFFFu << (p - at)) & 0xFFFF;
+        }
+      __m128i v = _mm_loadu_si128 (reinterpret_cast<const __m128i *> (at));
+      unsigned stops = (unsigned) _mm_movemask_epi8 (vstop (v)) & keep;
+      unsigned highs = (unsigned) _mm_movemask_epi8 (v) & keep;
       if (stops != 0)
         {
           unsigned i = (unsigned) std::countr_zero (stops);
           if (highs & ((1u << i) - 1))
             *high = true;
-          return p + i;
+          return at + i;
         }
       if (highs != 0)
         *high = true;
+      if (at != p)
+        return end;
       p += 16;
     }
-  return find_bytes (p, end, high, bstop);
 }
 #endif
 
@@ -178,7 +217,7 @@ find_string_stop (const char *p, const char *end, bool *high)
     return _mm_or_si128 (_mm_or_si128 (_mm_cmpeq_epi8 (v, _mm_set1_epi8 ('"')),
                                        _mm_cmpeq_epi8 (v, _mm_set1_epi8 ('\\'))),
                          _mm_cmpeq_epi8 (v, _mm_set1_epi8 ('\n')));
-  }, is_string_stop);
+  }, string_stops, is_string_stop);
 #else
   return find_words (p, end, high, string_stops, is_string_stop);
 #endif
@@ -199,7 +238,7 @@ find_escape_stop (const char *p, const char *end, bool *high)
     return _mm_or_si128 (_mm_or_si128 (ctl, _mm_cmpeq_epi8 (v, _mm_set1_epi8 (0x7F))),
                          _mm_or_si128 (_mm_cmpeq_epi8 (v, _mm_set1_epi8 ('"')),
                                        _mm_cmpeq_epi8 (v, _mm_set1_epi8 ('\\'))));
-  }, is_escape_stop);
+  }, escape_stops, is_escape_stop);
 #else
   return find_words (p, end, high, escape_stops, is_escape_stop);
 #endif
