@@ -25,12 +25,12 @@ import sys
 import tempfile
 import time
 
-# The main branch before the reader work, best of three on this machine
-# under its usual load: seconds and MB above idle.
+# The main branch before the reader work (0a18ad3), best of five on this
+# machine under its usual load: seconds and MB above idle.
 RECORDED_BEFORE = {
-    "iso-all.mul.po": (0.420, 105.3),
-    "iso-all.shuffled.po": (0.470, 104.9),
-    "postgres-15.ru.po": (0.025, 6.9),
+    "iso-all.mul.po": (0.411, 122.5),
+    "iso-all.shuffled.po": (0.547, 118.8),
+    "postgres-15.ru.po": (0.024, 4.0),
 }
 
 PTRACE_TRACEME, PTRACE_CONT, PTRACE_SETOPTIONS = 0, 7, 0x4200

@@ -98,9 +98,7 @@ message_alloc (const char *msgctxt, const char *msgid, const char *msgid_plural,
    chunk counts the messages cut from it, and one more while a thread is
    cutting from it, and goes back to the system with the last of them;
    the room of a freed message is not reused, as the messages of a
-   catalog are mostly freed together if at all.  A thread's chunks after
-   its first ask for large pages, which spares a large catalog a page
-   fault every 4 kB while a small one stays in small pages.  */
+   catalog are mostly freed together if at all.  */
 namespace {
 
 const size_t pool_chunk_size = (size_t) 2 << 20;
@@ -142,7 +140,7 @@ struct pool_chunk
 };
 
 pool_chunk *
-pool_chunk_new (bool large_pages)
+pool_chunk_new ()
 {
   /* Twice the size, then the unaligned ends cut off.  */
   char *p = static_cast<char *> (mmap (nullptr, 2 * pool_chunk_size, PROT_READ | PROT_WRITE,
@@ -155,12 +153,6 @@ pool_chunk_new (bool large_pages)
     munmap (p, base - p);
   if (p + 2 * pool_chunk_size > base + pool_chunk_size)
     munmap (base + pool_chunk_size, (p + 2 * pool_chunk_size) - (base + pool_chunk_size));
-#ifdef MADV_HUGEPAGE
-  if (large_pages)
-    madvise (base, pool_chunk_size, MADV_HUGEPAGE);
-#else
-  (void) large_pages;
-#endif
   pool_poison (base + pool_chunk_head, pool_chunk_size - pool_chunk_head);
   return new (base) pool_chunk { 1 };
 }
@@ -190,7 +182,6 @@ struct pool_cursor
   pool_chunk *chunk = nullptr;
   char *next = nullptr;
   char *end = nullptr;
-  bool first = true;
 
   ~pool_cursor ()
   {
@@ -205,8 +196,7 @@ struct pool_cursor
     size_t rounded = (n + 7) & ~(size_t) 7;
     if (chunk == nullptr || (size_t) (end - next) < rounded)
       {
-        pool_chunk *fresh = pool_chunk_new (!first);
-        first = false;
+        pool_chunk *fresh = pool_chunk_new ();
         if (chunk != nullptr)
           pool_chunk_release (chunk);
         chunk = fresh;

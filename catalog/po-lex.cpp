@@ -53,12 +53,6 @@ public:
     void *block = mmap (nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
       xalloc_die ();
-#ifdef MADV_HUGEPAGE
-    /* A large file fills its block at once: in large pages, that costs
-       a fault per 2 MB rather than per 4 kB.  */
-    if (size >= ((size_t) 4 << 20))
-      madvise (block, size, MADV_HUGEPAGE);
-#endif
     if (keep > 0)
       memcpy (block, base_, keep);
     clear ();
