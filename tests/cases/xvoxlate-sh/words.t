@@ -199,6 +199,29 @@ $ xvoxlate --omit-header --no-location -o - m.sh
 > msgid "after shift"
 > msgstr ""
 
+=== "((" is arithmetic only when its inner parenthesis closes right before the outer one
+# Otherwise it opens a subshell inside a subshell: what follows the inner
+# one is read as commands again.
+file n.sh <<EOF
+(( (n << 2) > 1 )) && voxlate 'after nested arithmetic'
+((cd dir; voxlate 'inner, passed over') ; voxlate 'rest of the outer subshell')
+((a) )
+voxlate 'after a spaced close'
+x=$( ((voxlate 'inner') | voxlate 'in the substitution') )
+EOF
+$ xvoxlate --omit-header --no-location -o - n.sh
+> msgid "after nested arithmetic"
+> msgstr ""
+>
+> msgid "rest of the outer subshell"
+> msgstr ""
+>
+> msgid "after a spaced close"
+> msgstr ""
+>
+> msgid "in the substitution"
+> msgstr ""
+
 === redirections and their targets are not arguments
 file r.sh <<EOF
 voxlate 2>/dev/null 'x'

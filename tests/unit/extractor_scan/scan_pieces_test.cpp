@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -119,6 +120,48 @@ TEST (ScannerNames, ShortNamesReuseBlocksLongOnesAreAllocated)
   scanner_name_free (c);
   scanner_name_free (b);
   scanner_name_free (nullptr);
+}
+
+/* ========================= literal joining ========================= */
+
+TEST (LiteralJoin, PiecesAfterANulByteAreDropped)
+{
+  struct join_case
+  {
+    std::vector<std::pair<const char *, bool>> pieces;  /* text, held a NUL */
+    const char *joined;
+    bool cut;
+  };
+  const join_case cases[] = {
+    { { { "a", false }, { "b", false }, { "", false }, { "c", false } }, "abc", false },
+    { { { "a", true }, { "b", false } }, "a", true },
+    { { { "a", false }, { "b", true }, { "c", false } }, "ab", true },
+    { { { "", true }, { "x", true } }, "", true },
+  };
+  for (const join_case &c : cases)
+    {
+      char *text = xstrdup (c.pieces[0].first);
+      bool cut = c.pieces[0].second;
+      literal_join join = literal_join_start (&text, &cut);
+      for (size_t i = 1; i < c.pieces.size (); i++)
+        literal_join_add (&join, c.pieces[i].first, c.pieces[i].second);
+      EXPECT_STREQ (text, c.joined);
+      EXPECT_EQ (cut, c.cut) << c.joined;
+      free (text);
+    }
+}
+
+TEST (LiteralJoin, ALongChainGrowsTheTextInPlace)
+{
+  char *text = xstrdup ("x");
+  bool cut = false;
+  literal_join join = literal_join_start (&text, &cut);
+  for (int i = 1; i < 100000; i++)
+    literal_join_add (&join, "yz", false);
+  EXPECT_EQ (strlen (text), 1u + 2u * 99999u);
+  EXPECT_EQ (join.length, strlen (text));
+  EXPECT_EQ (std::string (text).substr (0, 5), "xyzyz");
+  free (text);
 }
 
 /* ======================== C-style comments ======================== */
