@@ -1385,6 +1385,34 @@ read_here_document (message_list *mlp, perl_token *tp, int c, bool indented)
     interpolate_keywords (mlp, tp->string, tp->line_number);
 }
 
+inline bool
+is_blank (int c)
+{
+  return c == ' ' || c == '\t';
+}
+
+/* Whether the quote-like operator word that ends at the current position
+   of the line and begins at START is a plain word there, as Perl reads
+   it: before "=>", as the whole of a subscript ("{" and "}" around it),
+   and as a method name after "->".  Only blanks of the same line may
+   stand between them.  */
+bool
+quotelike_word_is_plain (size_t start)
+{
+  size_t after = linepos;
+  while (after < linesize && is_blank (linebuf[after]))
+    after++;
+  if (after + 1 < linesize && linebuf[after] == '=' && linebuf[after + 1] == '>')
+    return true;
+  size_t before = start;
+  while (before > 0 && is_blank (linebuf[before - 1]))
+    before--;
+  if (before >= 2 && linebuf[before - 2] == '-' && linebuf[before - 1] == '>')
+    return true;
+  return before >= 1 && linebuf[before - 1] == '{' && after < linesize
+         && linebuf[after] == '}';
+}
+
 /* A word: a bareword, a number, a named operator or a quote-like
    construct.  C is its first byte.  */
 void
@@ -1414,7 +1442,7 @@ read_word (message_list *mlp, perl_token *tp, int c)
       tp->string = word;
       return;
     }
-  if (is_quotelike_word (word))
+  if (is_quotelike_word (word) && !quotelike_word_is_plain (start - 1))
     {
       read_quotelike_word (mlp, tp, word);
       return;

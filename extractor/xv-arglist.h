@@ -73,7 +73,9 @@ void arglist_parser_remember_literal (arglist_parser *ap, int argnum, char *stri
 void arglist_parser_remember (arglist_parser *ap, int argnum, char *string,
                               flag_context context, const char *file_name,
                               size_t line_number, shared_string_list *comment);
-/* True when no alternative can still take an argument after ARGNUM.  */
+/* True when no alternative can still take an argument after ARGNUM, nor
+   still match or fail by the number of arguments (a total count not yet
+   exceeded).  */
 bool arglist_parser_decidedp (const arglist_parser *ap, int argnum);
 /* The alternative that arglist_parser_done would choose if the call
    ended after ARGNUM arguments: its index (alternative i comes from shape
