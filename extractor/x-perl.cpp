@@ -1356,7 +1356,8 @@ read_here_document (message_list *mlp, perl_token *tp, int c, bool indented)
   int quote_style;
   if (c == '"' || c == '\'')
     {
-      extract_quotelike_pass1_utf8 (c, here_terminator);
+      /* Compared with the lines as they are read: not converted.  */
+      extract_quotelike_pass1 (c, here_terminator);
       quote_style = c == '"' ? quote_double : quote_none;
     }
   else
@@ -1548,26 +1549,31 @@ x_perl_prelex (message_list *mlp, perl_token *tp)
                 return;
               }
             int c3 = phase1_getc ();
-            bool indented = false;
-            if (c3 == '~')
+            bool indented = c3 == '~';
+            if (indented)
+              c3 = phase1_getc ();
+            /* Where a term is expected, a quoted terminator may come after
+               blanks of the same line.  */
+            if (is_blank (c3) && prefer_regexp_over_division (last_token_type))
               {
-                int c4 = phase1_getc ();
-                if (c4 == '"' || c4 == '\'' || c_isalpha (c4) || c4 == '_')
+                size_t p = linepos;
+                while (p < linesize && is_blank (linebuf[p]))
+                  p++;
+                if (p < linesize && (linebuf[p] == '"' || linebuf[p] == '\''))
                   {
-                    indented = true;
-                    c3 = c4;
-                  }
-                else
-                  {
-                    phase1_ungetc (c4);
-                    tp->kind = pt_other;
-                    return;
+                    c3 = linebuf[p];
+                    linepos = p + 1;
                   }
               }
             if (c3 == '"' || c3 == '\'' || c_isalpha (c3) || c3 == '_')
               read_here_document (mlp, tp, c3, indented);
             else
-              tp->kind = pt_other;
+              {
+                /* "<<" and the character after it, or "<<~" alone.  */
+                if (indented)
+                  phase1_ungetc (c3);
+                tp->kind = pt_other;
+              }
             return;
           }
 
