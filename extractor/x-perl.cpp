@@ -1528,8 +1528,11 @@ x_perl_prelex (message_list *mlp, perl_token *tp)
                 tp->kind = pt_fat_comma;
                 return;
               }
+            /* POD where a statement may begin: also right after the "{"
+               that opens a block.  */
             if (linepos == 2 && c_isalpha (c2)
-                && (last_token_type == pt_semicolon || last_token_type == pt_rbrace))
+                && (last_token_type == pt_semicolon || last_token_type == pt_rbrace
+                    || last_token_type == pt_lbrace))
               {
                 skip_pod ();
                 continue;
@@ -1545,6 +1548,14 @@ x_perl_prelex (message_list *mlp, perl_token *tp)
             if (c2 != '<')
               {
                 phase1_ungetc (c2);
+                tp->kind = pt_other;
+                return;
+              }
+            /* After a number or a closing bracket "<<" shifts: 1<<index(...)
+               starts no here-document.  */
+            if (last_token_type == pt_number || last_token_type == pt_rparen
+                || last_token_type == pt_rbracket)
+              {
                 tp->kind = pt_other;
                 return;
               }
@@ -1853,7 +1864,20 @@ extract_variable (message_list *mlp, perl_token *tp, int first)
           c = phase1_getc ();
         }
       if (text.size () == name_start && c != EOF && !is_whitespace (c))
-        text += static_cast<char> (c);
+        {
+          text += static_cast<char> (c);
+          /* A caret and a capital letter (or one of "[\\]^_?") name a
+             variable too: $^W, $^O.  */
+          if (c == '^')
+            {
+              c = phase1_getc ();
+              if (c_isupper (c) || c == '[' || c == '\\' || c == ']' || c == '^' || c == '_'
+                  || c == '?')
+                text += static_cast<char> (c);
+              else
+                phase1_ungetc (c);
+            }
+        }
       else
         phase1_ungetc (c);
     }

@@ -157,6 +157,37 @@ $ xvoxlate --omit-header -o - w.pl
 > msgid "still code"
 > msgstr ""
 
+=== caret variables, shifts and POD at the start of a block
+# $^W is one variable (a "?" after it is no pattern); "<<" after a number
+# or a closing bracket shifts and starts no here-document; POD may follow
+# the "{" that opens a block.
+file c.pl <<EOF
+my $w = $^W ? 1 : 0; print voxlate("after a caret variable");
+my $m = (1<<index($f, $_)) | ($x)<<EOT | [0]<<C; print voxlate("after shifts");
+sub f {
+
+=pod
+
+Don't read this.
+
+=cut
+
+  print voxlate("after the POD");
+}
+EOF
+$ xvoxlate --omit-header -o - c.pl
+> #: c.pl:1
+> msgid "after a caret variable"
+> msgstr ""
+>
+> #: c.pl:2
+> msgid "after shifts"
+> msgstr ""
+>
+> #: c.pl:11
+> msgid "after the POD"
+> msgstr ""
+
 === __END__ and __DATA__ end the code
 file e.pl <<EOF
 print voxlate("before");
