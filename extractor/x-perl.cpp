@@ -1909,33 +1909,41 @@ extract_variable (message_list *mlp, perl_token *tp, int first)
       if (shapes != nullptr)
         {
           flag_context_iterator iter = flag_iterator_of (text);
-          perl_token *t1 = x_perl_lex (mlp);
-          if (t1->kind == pt_symbol || t1->kind == pt_named_op)
-            {
-              perl_token *t2 = x_perl_lex (mlp);
-              if (t2->kind == pt_rbrace)
-                {
-                  flag_context context =
-                    inherited_context (null_context, flag_context_list_iterator_advance (&iter));
-                  remember_key (mlp, t1->string, context, line_number);
-                  token_free (t2);
-                  token_free (t1);
-                }
-              else
-                {
-                  x_perl_unlex (t2);
-                  x_perl_unlex (t1);
-                }
-            }
-          else
-            {
+          /* The key's first tokens may be keyword hashes too, read by
+             this very function: a nesting level.  */
+          bool walk = true;
+          {
+            arglist_nesting_scope nesting (logical_file_name, (size_t) line_number);
+            perl_token *t1 = x_perl_lex (mlp);
+            if (t1->kind == pt_symbol || t1->kind == pt_named_op)
+              {
+                perl_token *t2 = x_perl_lex (mlp);
+                if (t2->kind == pt_rbrace)
+                  {
+                    flag_context context =
+                      inherited_context (null_context, flag_context_list_iterator_advance (&iter));
+                    remember_key (mlp, t1->string, context, line_number);
+                    token_free (t2);
+                    token_free (t1);
+                    walk = false;
+                  }
+                else
+                  {
+                    x_perl_unlex (t2);
+                    x_perl_unlex (t1);
+                  }
+              }
+            else
               x_perl_unlex (t1);
-              if (nested_walk (mlp, pt_rbrace, true, false, null_context, iter, 1,
-                               key_parser (mlp, shapes)) == walk_eof)
-                {
-                  tp->kind = pt_eof;
-                  return;
-                }
+          }
+          /* Any other key is walked up to its closing brace, so that the
+             brace closes no enclosing block.  */
+          if (walk
+              && nested_walk (mlp, pt_rbrace, true, false, null_context, iter, 1,
+                              key_parser (mlp, shapes)) == walk_eof)
+            {
+              tp->kind = pt_eof;
+              return;
             }
         }
       else

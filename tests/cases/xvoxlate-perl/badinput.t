@@ -195,5 +195,22 @@ $ python3 -c "n=200001; print('\$a{' * n + '}' * n)" > deeper.pl; xvoxlate -o ou
 > status 1
 > deeper.pl:1: too deeply nested: more than 200000 levels
 > no output
+# Keys of keyword hashes nest through the tokenizer itself.
+$ python3 -c "n=100000; print('\$voxlate{' * n + '\"key\"' + '}' * n + ';'); print('\$voxlate{foo ' * n + '}' * n + '; voxlate(\"after\");')" > keys.pl; xvoxlate --omit-header -o - keys.pl
+> #: keys.pl:1
+> msgid "key"
+> msgstr ""
+>
+> #: keys.pl:2
+> msgid "foo"
+> msgstr ""
+>
+> #: keys.pl:2
+> msgid "after"
+> msgstr ""
+$ python3 -c "n=200001; print('\$voxlate{' * n + '}' * n)" > deeper.pl; xvoxlate -o out.po deeper.pl 2>err; echo "status $?"; head -n 1 err; test -e out.po || echo no output
+> status 1
+> deeper.pl:1: too deeply nested: more than 200000 levels
+> no output
 $ python3 -c "n=200000; print('(' * n + '1' + ')' * n)" > limit.pl; xvoxlate --force-po --omit-header -o - limit.pl
 

@@ -91,6 +91,22 @@ $ xvoxlate --omit-header -o - h.pl
 > msgid "tab\\there"
 > msgstr ""
 
+=== a key that is no single word is walked up to its closing brace
+# Its brace closes no block around it, nor a call without parentheses
+# in that block.
+file h.pl <<EOF
+sub f { dvoxlate $voxlate{lc $domain}, "in the same call" }
+sub g { my $u = $voxlate{join '', 'a', 'b'}; print voxlate("in the same block") }
+EOF
+$ xvoxlate --omit-header -o - h.pl
+> #: h.pl:1
+> msgid "in the same call"
+> msgstr ""
+>
+> #: h.pl:2
+> msgid "in the same block"
+> msgstr ""
+
 === other hashes, slices and a key with a variable
 file h.pl <<EOF
 print $other{'not a keyword hash'}, $h{voxlate}, @voxlate{'slice'}, %voxlate{'pairs'};
