@@ -388,7 +388,8 @@ struct perl_token
   std::string string;           /* text, bareword, word operator or variable */
   shared_string_list *comment;  /* strings */
   int line_number;
-  perl_token *link;             /* free list; run of words being decided */
+  bool undecided;               /* a word read ahead, not yet decided */
+  perl_token *link;             /* free list */
 };
 
 /* Tokens are recycled through a free list, their string storage with
@@ -409,6 +410,7 @@ token_alloc ()
   tp->string.clear ();
   tp->comment = nullptr;
   tp->line_number = 0;
+  tp->undecided = false;
   tp->link = nullptr;
   return tp;
 }
@@ -1694,55 +1696,27 @@ perl_token *
 x_perl_lex (message_list *mlp)
 {
   perl_token *tp = token_stack_pop ();
-  if (tp != nullptr)
+  if (tp == nullptr)
+    tp = make_token (mlp);
+  else if (!tp->undecided)
     return tp;
-  tp = make_token (mlp);
   if (tp->kind != pt_symbol && tp->kind != pt_named_op)
     return tp;
 
-  /* A word is decided by the token after it, which may be a word too:
-     the run of words is read up to the first other token, linked through
-     the tokens themselves (making a token can read further tokens).  */
-  perl_token *last = tp;
-  const perl_token *next;
-  for (;;)
+  /* A word is decided by the token after it.  When that is a word too, it
+     waits on the stack and is decided by its own successor when it is
+     taken: a run of words is never read ahead as a whole.  */
+  tp->undecided = false;
+  perl_token *next = token_stack_peek ();
+  if (next == nullptr)
     {
-      next = token_stack_peek ();
-      if (next != nullptr)
-        break;
-      perl_token *made = make_token (mlp);
-      if (made->kind == pt_symbol || made->kind == pt_named_op)
-        {
-          last->link = made;
-          last = made;
-          continue;
-        }
-      token_stack_push (made);
-      next = made;
-      break;
+      next = make_token (mlp);
+      next->undecided = next->kind == pt_symbol || next->kind == pt_named_op;
+      token_stack_push (next);
     }
-  for (perl_token *p = tp; p != last; p = p->link)
-    if (p->kind == pt_symbol && p->quote_style == symbol_sub && p->link->kind == pt_symbol)
-      p->link->quote_style = symbol_sub_name;
-  decide_word (last, next);
-
-  /* The words after the first go back in reverse order.  */
-  perl_token *reversed = nullptr;
-  for (perl_token *p = tp->link; p != nullptr;)
-    {
-      perl_token *following = p->link;
-      p->link = reversed;
-      reversed = p;
-      p = following;
-    }
-  tp->link = nullptr;
-  while (reversed != nullptr)
-    {
-      perl_token *following = reversed->link;
-      reversed->link = nullptr;
-      token_stack_push (reversed);
-      reversed = following;
-    }
+  if (tp->kind == pt_symbol && tp->quote_style == symbol_sub && next->kind == pt_symbol)
+    next->quote_style = symbol_sub_name;
+  decide_word (tp, next);
   return tp;
 }
 

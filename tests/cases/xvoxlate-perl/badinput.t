@@ -214,3 +214,13 @@ $ python3 -c "n=200001; print('\$voxlate{' * n + '}' * n)" > deeper.pl; xvoxlate
 > no output
 $ python3 -c "n=200000; print('(' * n + '1' + ')' * n)" > limit.pl; xvoxlate --force-po --omit-header -o - limit.pl
 
+
+=== a long run of barewords is not read ahead as a whole
+# 5,000,000 words in a row (10 MB): the memory used stays far below one
+# token for each word.
+$ python3 -c "print('a ' * 5000000 + 'voxlate \"last\";')" > words.pl
+$ python3 -c "import resource, subprocess; r = subprocess.run(['xvoxlate', '--omit-header', '-o', '-', 'words.pl']); print('status', r.returncode, 'small', resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss < 300000)"
+> #: words.pl:1
+> msgid "last"
+> msgstr ""
+> status 0 small True
