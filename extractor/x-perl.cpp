@@ -849,6 +849,13 @@ double_quote_decoder::decode (const std::string &in)
 {
   size_t n = in.size ();
   size_t i = 0;
+  /* Beyond the last closing brace no brace pair can be complete: a long
+     run of "\N{" or "\x{" is not searched to its end again and again.  */
+  size_t last_close = in.rfind ('}');
+  auto closing_brace = [&] (size_t from) {
+    return last_close != std::string::npos && from <= last_close ? in.find ('}', from)
+                                                                 : std::string::npos;
+  };
   while (i < n)
     {
       unsigned char c = in[i];
@@ -898,7 +905,7 @@ double_quote_decoder::decode (const std::string &in)
         case 'x':
           if (i < n && in[i] == '{')
             {
-              size_t close = in.find ('}', i + 1);
+              size_t close = closing_brace (i + 1);
               if (close == std::string::npos)
                 {
                   scanner_report (level_, N_("%s:%d: missing right brace on \\x{HEXNUMBER}"),
@@ -930,7 +937,7 @@ double_quote_decoder::decode (const std::string &in)
           break;
         case 'N':
           {
-            size_t close = i < n && in[i] == '{' ? in.find ('}', i + 1) : std::string::npos;
+            size_t close = i < n && in[i] == '{' ? closing_brace (i + 1) : std::string::npos;
             if (close == std::string::npos)
               break;
             std::string name (in, i + 1, close - i - 1);

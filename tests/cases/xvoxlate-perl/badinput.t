@@ -224,3 +224,9 @@ $ python3 -c "import resource, subprocess; r = subprocess.run(['xvoxlate', '--om
 > msgid "last"
 > msgstr ""
 > status 0 small True
+
+=== a long run of unclosed \N{ escapes
+# Each "\N" without its closing brace is dropped; the text after it is not
+# searched for the brace again for every one of them.
+$ python3 -c "print('print voxlate(\"' + '\\\\N{' * 3500000 + '\");')" > n.pl && xvoxlate --omit-header -o out.po n.pl && tr -cd '{' < out.po | wc -c
+> 3500000
