@@ -3,8 +3,9 @@
    200 KB per file) with the density of a real program: javadoc and line
    comments, imports or using lines and preprocessor lines, keyword calls
    inside formatting calls, plural and context calls, strings joined with
-   "+", text blocks or verbatim strings, and plain strings and character
-   literals that are not extracted.  Prints one row per language with the
+   "+", text blocks or verbatim strings, interpolated strings with calls
+   in their holes, and plain strings and character literals that are not
+   extracted.  Prints one row per language with the
    extraction speed in MB/s on one core (the goal is 50 MB/s or more).
    Usage: bench_x_java_csharp [MEGABYTES [DIR]]
    With DIR, the trees are written there and kept, with lists of their
@@ -140,7 +141,8 @@ append_csharp_method (std::string &out, size_t index, std::mt19937 &rng,
          + random_sentence (rng, 4) + "\");\n";
   if (index % 8 == 0)
     out += "        path = GetString(@\"C:\\" + random_word (rng) + "\\" + random_word (rng)
-           + "\");\n        label = $\"{name}: {n,5:N2}\";\n";
+           + "\");\n        label = $\"{name}: {n,5:N2}\";\n"
+           + "        title = $\"{catalog.GetString(\"" + m2 + "\")} ({n})\";\n";
   out += "        return catalog.GetParticularString(\"menu\", \"" + m1 + "\") + '\\n';\n    }\n\n";
 }
 

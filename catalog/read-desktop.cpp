@@ -120,8 +120,12 @@ desktop_parse (desktop_reader *reader, FILE *fp, const char *real_filename,
       if (len > 0 && buf[len - 1] == '\n')
         len--;
       if (memchr (buf, '\0', len) != nullptr)
-        error_at_line (EXIT_FAILURE, 0, real_filename, line_number,
-                       _("invalid NUL byte in desktop entry line"));
+        {
+          /* A message about a place in the file: no program name.  */
+          error_with_progname = false;
+          error_at_line (EXIT_FAILURE, 0, logical_filename, line_number,
+                         _("invalid NUL byte in desktop entry line"));
+        }
       std::string line (buf, len);
 
       std::string group, key, locale, value;

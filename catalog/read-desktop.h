@@ -51,8 +51,9 @@ void desktop_reader_free (desktop_reader *reader);
 
 /* Reads FP to its end, calling the handlers of READER line by line.
    REAL_FILENAME names the file in diagnostics, LOGICAL_FILENAME goes into
-   the key positions.  A line ends at a newline (a carriage return before
-   it belongs to the line's text).  A read error ends the program.  */
+   the key positions and the message about a NUL byte, which ends the
+   program.  A line ends at a newline (a carriage return before it
+   belongs to the line's text).  A read error ends the program.  */
 void desktop_parse (desktop_reader *reader, FILE *fp, const char *real_filename,
                     const char *logical_filename);
 

@@ -17,8 +17,9 @@
    written.  Escapes that give UTF-16 surrogates join into one character
    when a high and a low one follow each other; a lone one becomes U+FFFD
    with a warning.  A character 0 ends the text of a string literal, with
-   a warning.  Interpolated strings ($"...{x}...") are read whole, holes
-   and nested literals included, and are never message text.
+   a warning.  Interpolated strings ($"...{x}...") are never message
+   text, but the expressions in their holes are code, delivered as brace
+   blocks.
 
    Identifier characters are those of the Unicode 4.0 categories, from
    bitmaps generated at build time (x-csharp.h).
@@ -283,30 +284,15 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* Takes the bytes at the read position that KEEP accepts, up to the end
-   of the current block, straight from the input and hands them to SINK
-   (as a pointer and a count); the caller reads on through the layers.  */
+/* Runs at the read position of the input (see take_byte_run).  */
 template <typename Keep, typename Sink>
 HOT void
 direct_run (Keep keep, Sink sink)
 {
-  const unsigned char *p = input.ahead ();
-  size_t n = input.ahead_length ();
-  size_t k = 0;
-  while (k < n && keep (p[k]))
-    k++;
-  if (k > 0)
-    {
-      sink (p, k);
-      input.skip (k);
-    }
+  take_byte_run (input, keep, sink);
 }
 
-/* Drops a run.  */
-inline void
-drop_run (const unsigned char *, size_t)
-{
-}
+constexpr auto drop_run = drop_byte_run;
 
 /* A run of bytes that have none of the classes STOP and are not
    STOP_BYTE.  */
@@ -461,6 +447,26 @@ phase4_getc ()
   return phase4_slash ();
 }
 
+/* The interpolated strings being read, innermost last (see the
+   interpolated strings below).  */
+enum interpolation_state
+{
+  hole_next,                    /* a hole opened: its "{" token comes next */
+  in_hole,                      /* the tokens of a hole are being read */
+  text_next                     /* a hole closed: the text goes on */
+};
+
+struct interpolation
+{
+  bool verbatim;
+  interpolation_state state;
+  size_t depth;                 /* brackets open in the hole */
+  size_t hole_line;             /* where the hole opened */
+  size_t text_line;             /* where the text goes on */
+};
+
+std::vector<interpolation> interpolations;
+
 /* ===================== Layer 5: preprocessor lines ===================== */
 
 /* U+0020, U+00A0, U+1680, U+180E, U+2000..U+200B, U+202F, U+205F,
@@ -522,24 +528,12 @@ phase5_getc ()
       skip_preprocessor_lines ();
     }
   int c = phase4_getc ();
-  if (c == '\n')
+  if (c == '\n' && interpolations.empty ())
     at_line_start = true;
   return c;
 }
 
 /* ============================== Escapes ============================== */
-
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
 
 bool
 is_identifier_start (int c)
@@ -784,156 +778,129 @@ read_verbatim (bool keep)
     }
 }
 
-/* An interpolated string after its opening quote (VERBATIM for $@"):
-   its text parts, and its holes as code with their own literals and
-   nested interpolated strings, down to its closing quote.  The nesting
-   is kept in a stack here rather than in recursion.  */
-void
-skip_interpolated (bool verbatim, size_t line)
+/* Interpolated strings ($"...{x}...").  Their text is formatted at run
+   time and never a msgid, but the expressions in their holes are code:
+   layer 6 delivers a hole as a brace block (a "{" token, the tokens of
+   the expression, a "}" token), so that the argument walk extracts the
+   keyword calls in it as in any block, apart from the call that the
+   interpolated string stands in.  The text parts are read here.  An
+   alignment (after "," in a hole) and a format specification (after
+   ":") are text too; either ends the hole at its "}".  Each open
+   interpolated string has a frame; a nested one lives in a hole, whose
+   block the walk reads under the nesting guard.  */
+/* True while the tokens of a hole are read at its outer level.  */
+inline bool
+in_hole_at_top ()
 {
-  struct level
-  {
-    bool verbatim;
-    bool in_hole;
-    int depth;                  /* brackets open in the hole */
-  };
-  std::vector<level> levels;
-  levels.push_back ({ verbatim, false, 0 });
-  while (!levels.empty ())
-    {
-      level &top = levels.back ();
-      if (!top.in_hole)
-        {
-          int c = top.verbatim ? verbatim_getc () : phase3_getc ();
-          if (c == -1)
-            return;
-          if (c == '"')
-            {
-              if (top.verbatim)
-                {
-                  int c1 = verbatim_getc ();
-                  if (c1 == '"')
-                    continue;
-                  verbatim_ungetc (c1);
-                }
-              levels.pop_back ();
-              continue;
-            }
-          if (!top.verbatim)
-            {
-              if (c == '\n')
-                {
-                  phase3_ungetc (c);
-                  warn_unterminated ('"', line);
-                  return;
-                }
-              if (c == '\\')
-                {
-                  int c1 = phase3_getc ();
-                  if (c1 == '\n' || c1 == -1)
-                    phase3_ungetc (c1);
-                  continue;
-                }
-            }
-          if (c == '{')
-            {
-              int c1 = phase3_getc ();
-              if (c1 != '{')
-                {
-                  phase3_ungetc (c1);
-                  top.in_hole = true;
-                  top.depth = 0;
-                }
-            }
-          continue;
-        }
+  return !interpolations.empty () && interpolations.back ().state == in_hole
+         && interpolations.back ().depth == 0;
+}
 
-      /* Code in a hole.  */
-      int c = phase3_getc ();
-      switch (c)
+/* Reads the text of the innermost interpolated string, after its opening
+   quote or after the "}" of a hole, up to the next hole (the frame then
+   awaits its "{" token: true) or to the end of the string (the frame
+   goes: false).  A regular string broken by a line end warns.  */
+bool
+read_interpolated_text ()
+{
+  interpolation &top = interpolations.back ();
+  bool verbatim = top.verbatim;
+  size_t line = top.text_line;
+  lexical_context = lexctx_string;
+  bool hole = false;
+  for (;;)
+    {
+      int c = verbatim ? verbatim_getc () : phase3_getc ();
+      if (c == -1)
+        break;
+      if (c == '"')
         {
-        case -1:
-          return;
-        case '(':
-        case '[':
-        case '{':
-          top.depth++;
-          break;
-        case ')':
-        case ']':
-          if (top.depth > 0)
-            top.depth--;
-          break;
-        case '}':
-          if (top.depth > 0)
-            top.depth--;
-          else
-            top.in_hole = false;
-          break;
-        case ':':
-          if (top.depth == 0)
+          if (verbatim)
             {
-              int c1 = phase3_getc ();
-              if (c1 == ':')
-                break;
-              phase3_ungetc (c1);
-              /* The format clause ends the hole at its "}"; a quote or,
-                 in a regular string, a line end ends it too, and goes
-                 to the text.  */
-              for (;;)
-                {
-                  c1 = phase3_getc ();
-                  if (c1 == -1)
-                    return;
-                  if (c1 == '}' || c1 == '"' || (c1 == '\n' && !top.verbatim))
-                    {
-                      if (c1 != '}')
-                        phase3_ungetc (c1);
-                      top.in_hole = false;
-                      break;
-                    }
-                }
+              int c1 = verbatim_getc ();
+              if (c1 == '"')
+                continue;
+              verbatim_ungetc (c1);
             }
           break;
-        case '"':
-          accumulate_escaped (false, '"', line);
+        }
+      if (c == '{')
+        {
+          size_t brace_line = line_number;
+          int c1 = verbatim ? verbatim_getc () : phase3_getc ();
+          if (c1 == '{')
+            continue;
+          if (verbatim)
+            verbatim_ungetc (c1);
+          else
+            phase3_ungetc (c1);
+          hole = true;
+          top.hole_line = brace_line;
           break;
-        case '\'':
-          accumulate_escaped (false, '\'', line);
-          break;
-        case '@':
-        case '$':
-          {
-            /* "@" or "$" and the other one make a verbatim or an
-               interpolated string.  */
-            int other = c == '@' ? '$' : '@';
-            int c1 = phase3_getc ();
-            bool nested_verbatim = false;
-            if (c1 == other)
-              {
-                nested_verbatim = true;
-                c1 = phase3_getc ();
-                if (c1 != '"')
-                  {
-                    phase3_ungetc (c1);
-                    break;
-                  }
-              }
-            if (c1 != '"')
-              {
+        }
+      if (!verbatim)
+        {
+          if (c == '\n')
+            {
+              phase3_ungetc (c);
+              warn_unterminated ('"', line);
+              break;
+            }
+          if (c == '\\')
+            {
+              int c1 = phase3_getc ();
+              if (c1 == '\n' || c1 == -1)
                 phase3_ungetc (c1);
-                break;
-              }
-            if (c == '@' && !nested_verbatim)
-              read_verbatim (false);
-            else
-              levels.push_back ({ nested_verbatim || c == '@', false, 0 });
-          }
-          break;
-        default:
-          break;
+            }
         }
     }
+  lexical_context = lexctx_code;
+  if (hole)
+    {
+      top.state = hole_next;
+      return true;
+    }
+  interpolations.pop_back ();
+  return false;
+}
+
+/* After the "," of an alignment or the ":" of a format specification at
+   the outer level of a hole, on LINE: skips that text (a format after
+   the alignment included) up to the "}" that ends the hole.  A quote or,
+   in a regular string, a line end ends the hole too and is left for the
+   text.  */
+void
+skip_hole_clause (size_t line)
+{
+  interpolation &top = interpolations.back ();
+  lexical_context = lexctx_string;
+  top.text_line = line;
+  for (;;)
+    {
+      int c = phase3_getc ();
+      if (c == -1)
+        break;
+      if (c == '"' || (c == '\n' && !top.verbatim))
+        {
+          phase3_ungetc (c);
+          break;
+        }
+      top.text_line = line_number;
+      if (c == '}')
+        break;
+    }
+  lexical_context = lexctx_code;
+  top.state = text_next;
+}
+
+/* Opens an interpolated string after its opening quote and reads its
+   first text part.  */
+void
+open_interpolated (scanner_token *tp, bool verbatim)
+{
+  interpolations.push_back ({ verbatim, text_next, 0, 0, line_number });
+  read_interpolated_text ();
+  tp->kind = tok_interpolated;
 }
 
 /* ========================== Layer 6: tokens ========================== */
@@ -1029,9 +996,30 @@ phase6_get (scanner_token *tp)
   tp->length = 0;
   tp->cut = false;
   tp->comment = nullptr;
+  if (!interpolations.empty ())
+    {
+      if (interpolations.back ().state == text_next)
+        read_interpolated_text ();
+      if (!interpolations.empty () && interpolations.back ().state == hole_next)
+        {
+          interpolation &top = interpolations.back ();
+          top.state = in_hole;
+          top.depth = 0;
+          tp->kind = tok_lbrace;
+          tp->line_number = top.hole_line;
+          last_non_comment_line = logical_line_number;
+          return;
+        }
+    }
   for (;;)
     {
-      if (!at_line_start)
+      /* Preprocessor lines go before the token's lines are taken.  */
+      if (at_line_start)
+        {
+          at_line_start = false;
+          skip_preprocessor_lines ();
+        }
+      else
         direct_skip_blanks ();
       tp->line_number = line_number;
       size_t logical_line = logical_line_number;
@@ -1054,19 +1042,51 @@ phase6_get (scanner_token *tp)
       switch (c)
         {
         case '(':
-          tp->kind = tok_lparen;
+        case '{':
+        case '[':
+          if (!interpolations.empty () && interpolations.back ().state == in_hole)
+            interpolations.back ().depth++;
+          tp->kind = c == '(' ? tok_lparen : c == '{' ? tok_lbrace : tok_other;
           return;
         case ')':
-          tp->kind = tok_rparen;
-          return;
-        case '{':
-          tp->kind = tok_lbrace;
-          return;
         case '}':
-          tp->kind = tok_rbrace;
+        case ']':
+          if (!interpolations.empty () && interpolations.back ().state == in_hole)
+            {
+              interpolation &top = interpolations.back ();
+              if (top.depth > 0)
+                top.depth--;
+              else if (c == '}')
+                {
+                  top.state = text_next;
+                  top.text_line = line_number;
+                }
+            }
+          tp->kind = c == ')' ? tok_rparen : c == '}' ? tok_rbrace : tok_other;
           return;
         case ',':
+          if (in_hole_at_top ())
+            {
+              skip_hole_clause (line_number);
+              tp->kind = tok_rbrace;
+              return;
+            }
           tp->kind = tok_comma;
+          return;
+        case ':':
+          if (in_hole_at_top ())
+            {
+              size_t line = line_number;
+              int c1 = phase5_getc ();
+              if (c1 != ':')
+                {
+                  phase3_ungetc (c1);
+                  skip_hole_clause (line);
+                  tp->kind = tok_rbrace;
+                  return;
+                }
+            }
+          tp->kind = tok_other;
           return;
         case '+':
           {
@@ -1126,10 +1146,7 @@ phase6_get (scanner_token *tp)
                 int c2 = phase5_getc ();
                 if (c2 == '"')
                   {
-                    lexical_context = lexctx_string;
-                    skip_interpolated (true, tp->line_number);
-                    lexical_context = lexctx_code;
-                    tp->kind = tok_interpolated;
+                    open_interpolated (tp, true);
                     return;
                   }
                 phase3_ungetc (c2);
@@ -1165,10 +1182,7 @@ phase6_get (scanner_token *tp)
                 tp->kind = tok_other;
                 return;
               }
-            lexical_context = lexctx_string;
-            skip_interpolated (verbatim, tp->line_number);
-            lexical_context = lexctx_code;
-            tp->kind = tok_interpolated;
+            open_interpolated (tp, verbatim);
             return;
           }
         default:
@@ -1201,6 +1215,7 @@ reset_layers ()
   phase3_pushback_length = 0;
   at_line_start = true;
   at_file_start = true;
+  interpolations.clear ();
   while (phase6_pushback_length > 0)
     free_token (&phase6_pushback[--phase6_pushback_length]);
   string_joiner_start (&joiner);

@@ -112,7 +112,7 @@ extract_desktop (FILE *fp, const char *real_filename, const char *logical_filena
       desktop_add_default_keywords (&keywords);
       default_keywords = false;
     }
-  utf8_source_encoding_scope utf8;
+  utf8_source_encoding_scope utf8 (true);
   /* Comments at the end of the previous file belong to nothing.  */
   savable_comment_reset ();
   reinterpret_cast<desktop_extract_reader *> (reader)->mlp = mdlp->item[0]->messages;

@@ -260,20 +260,6 @@ lookup_flags (const argument_walk *w)
     }
 }
 
-/* True when some shape of the call that AP reads takes its argument
-   ARG as context, msgid or plural (and has not got it yet).  */
-bool
-argument_awaited (const arglist_parser *ap, int arg)
-{
-  for (size_t i = 0; i < ap->nalternative; i++)
-    {
-      const call_alternative &alt = ap->alternative[i];
-      if (alt.argnumc == arg || alt.argnum1 == arg || alt.argnum2 == arg)
-        return true;
-    }
-  return false;
-}
-
 void
 parser_done (arglist_parser *ap, int arg)
 {
@@ -368,7 +354,8 @@ extract_parenthesized (argument_walk *w, scanner_token_kind terminator,
           break;
 
         case tok_interpolated:
-          if (argument_awaited (argparser, arg))
+          /* With -a the parsers take no strings: nothing to refuse.  */
+          if (!w->extract_all && arglist_parser_refuse (argparser, arg))
             scanner_warning (N_("%s:%d: warning: interpolated string not extracted: "
                                 "its text is formatted at run time"),
                              w->logical_file_name, token.line_number);

@@ -11,6 +11,7 @@
 #include "extractor/xv-comment.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-mixed-string.h"
+#include "extractor/xv-scanner.h"
 #include "extractor/xvoxlate.h"
 #include "support/hash.h"
 
@@ -31,7 +32,7 @@ enum scanner_token_kind
   tok_plus,
   tok_other,
   /* A C# interpolated string: text formatted at run time, never a
-     msgid.  */
+     msgid (its holes follow as brace blocks).  */
   tok_interpolated
 };
 
@@ -105,5 +106,45 @@ void warn_lone_surrogate (const mixed_string_buffer *bp, unsigned int unit);
 /* Warns that a character 0 (a byte, or one that an escape gives) ends
    the text of a string literal.  */
 void warn_nul_in_string (const char *file_name, size_t line);
+
+/* Takes the bytes at IN's read position that KEEP accepts, up to the end
+   of the current block, and hands them to SINK (as a pointer and a
+   count); the scanner reads on through its layers, which must hold
+   nothing back.  Runs of ordinary bytes in names, white space, comments
+   and literals make up most of a file.  */
+template <typename Keep, typename Sink>
+inline __attribute__ ((always_inline)) void
+take_byte_run (byte_input &in, Keep keep, Sink sink)
+{
+  const unsigned char *p = in.ahead ();
+  size_t n = in.ahead_length ();
+  size_t k = 0;
+  while (k < n && keep (p[k]))
+    k++;
+  if (k > 0)
+    {
+      sink (p, k);
+      in.skip (k);
+    }
+}
+
+/* A SINK that drops the run.  */
+inline void
+drop_byte_run (const unsigned char *, size_t)
+{
+}
+
+/* The value of the hexadecimal digit C (either case), or -1.  */
+inline int
+hex_value (int c)
+{
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
 
 #endif

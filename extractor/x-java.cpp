@@ -171,18 +171,6 @@ phase1_ungetc (int c)
 int phase2_pushback[1];
 int phase2_pushback_length;
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* After a backslash: a Unicode escape (any number of letters "u" and
    four hexadecimal digits), or the backslash itself.  */
 COLD int
@@ -344,30 +332,15 @@ direct_reading ()
   return (phase1_pushback_length | phase2_pushback_length | phase3_pushback_length) == 0;
 }
 
-/* Takes the bytes at the read position that KEEP accepts, up to the end
-   of the current block, straight from the input and hands them to SINK
-   (as a pointer and a count); the caller reads on through the layers.  */
+/* Runs at the read position of the input (see take_byte_run).  */
 template <typename Keep, typename Sink>
 HOT void
 direct_run (Keep keep, Sink sink)
 {
-  const unsigned char *p = input.ahead ();
-  size_t n = input.ahead_length ();
-  size_t k = 0;
-  while (k < n && keep (p[k]))
-    k++;
-  if (k > 0)
-    {
-      sink (p, k);
-      input.skip (k);
-    }
+  take_byte_run (input, keep, sink);
 }
 
-/* Drops a run.  */
-inline void
-drop_run (const unsigned char *, size_t)
-{
-}
+constexpr auto drop_run = drop_byte_run;
 
 /* Skips the blanks and tabs at the read position.  */
 inline void

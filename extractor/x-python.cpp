@@ -1362,27 +1362,6 @@ x_python_lex (token *tp)
 
 /* ============================ The walk ============================ */
 
-/* The f-string at argument ARG of a call: the alternatives of the call
-   that await it can never complete.  True when one did.  */
-bool
-refuse_argument (arglist_parser *ap, int arg)
-{
-  bool refused = false;
-  for (size_t i = 0; i < ap->nalternative; i++)
-    {
-      call_alternative *alt = &ap->alternative[i];
-      /* An awaited number that no argument matches: the alternative is
-         never complete.  */
-      if (alt->argnumc == arg)
-        alt->argnumc = -1, refused = true;
-      if (alt->argnum1 == arg)
-        alt->argnum1 = -1, refused = true;
-      if (alt->argnum2 == arg)
-        alt->argnum2 = -1, refused = true;
-    }
-  return refused;
-}
-
 void
 finish_call (arglist_parser *argparser, int arg)
 {
@@ -1489,7 +1468,7 @@ extract_balanced (message_list *mlp, token_kind delim, flag_context outer_contex
                                          logical_file_name, tok.line, tok.comment);
             }
           else if (tok.strkind == string_formatted && !extract_all
-                   && refuse_argument (argparser, arg))
+                   && arglist_parser_refuse (argparser, arg))
             {
               int len = (int) (argparser->keyword_len < INT_MAX ? argparser->keyword_len
                                                                  : INT_MAX);

@@ -223,6 +223,24 @@ arglist_parser_remember (arglist_parser *ap, int argnum, char *string,
 }
 
 bool
+arglist_parser_refuse (arglist_parser *ap, int argnum)
+{
+  bool refused = false;
+  for (size_t i = 0; i < ap->nalternative; i++)
+    {
+      call_alternative *alt = &ap->alternative[i];
+      /* An awaited number that no argument matches.  */
+      if (alt->argnumc == argnum)
+        alt->argnumc = -1, refused = true;
+      if (alt->argnum1 == argnum)
+        alt->argnum1 = -1, refused = true;
+      if (alt->argnum2 == argnum)
+        alt->argnum2 = -1, refused = true;
+    }
+  return refused;
+}
+
+bool
 arglist_parser_decidedp (const arglist_parser *ap, int argnum)
 {
   for (size_t i = 0; i < ap->nalternative; i++)
@@ -234,8 +252,9 @@ arglist_parser_decidedp (const arglist_parser *ap, int argnum)
       if (alt->argnumc > argnum || alt->argnum1 > argnum || alt->argnum2 > argnum)
         return false;
       /* One with a total count matches or not by the number of arguments
-         the call turns out to have.  */
-      if (alt->argtotal > 0)
+         the call turns out to have, unless an argument it awaited was
+         refused.  */
+      if (alt->argtotal > 0 && alt->argnumc >= 0 && alt->argnum1 >= 0 && alt->argnum2 >= 0)
         return false;
     }
   return true;

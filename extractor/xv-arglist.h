@@ -73,6 +73,11 @@ void arglist_parser_remember_literal (arglist_parser *ap, int argnum, char *stri
 void arglist_parser_remember (arglist_parser *ap, int argnum, char *string,
                               flag_context context, const char *file_name,
                               size_t line_number, shared_string_list *comment);
+/* Argument ARGNUM holds something that can never be message text (an
+   interpolated or formatted string): the alternatives that await it as
+   context, msgid or plural can no longer be completed.  True when some
+   alternative awaited it.  */
+bool arglist_parser_refuse (arglist_parser *ap, int argnum);
 /* True when no alternative can still take an argument after ARGNUM, nor
    still match or fail by the number of arguments (a total count not yet
    exceeded).  */

@@ -55,6 +55,9 @@ int
 source_decoder::decode ()
 {
   int c = getc_ ();
+  /* Every source encoding is ASCII-compatible, so an ASCII byte is its
+     own code point: a backslash stays a backslash in Shift_JIS, where the
+     converter would make it a yen sign.  */
   if (c < 0x80)
     return c;                   /* ASCII, or the end of input */
   const char *encoding = xvoxlate_current_source_encoding;

@@ -40,6 +40,10 @@ is_valid_utf8 (const char *text)
   return true;
 }
 
+/* Set while a utf8_source_encoding_scope for a file that is UTF-8
+   whatever --from-code says is active.  */
+bool utf8_whatever_from_code = false;
+
 } // namespace
 
 /* None counts as ASCII: the driver sets the names at start-up.  */
@@ -131,6 +135,7 @@ from_current_source_encoding (const char *text, lexical_context_kind lcontext,
       if (!is_valid_utf8 (text))
         fatal_text_error (invalid_utf8_error_message (lcontext, file_name, line_number),
                           xvoxlate_global_source_encoding == po_charset_utf8
+                          && !utf8_whatever_from_code
                           ? _("Please specify the correct source encoding through --from-code.")
                           : nullptr);
       return const_cast<char *> (text);
@@ -143,16 +148,19 @@ from_current_source_encoding (const char *text, lexical_context_kind lcontext,
   return convert_string_directly (xvoxlate_current_source_iconv, text, &context);
 }
 
-utf8_source_encoding_scope::utf8_source_encoding_scope ()
+utf8_source_encoding_scope::utf8_source_encoding_scope (bool whatever_from_code)
   : saved_encoding (xvoxlate_current_source_encoding),
-    saved_iconv (xvoxlate_current_source_iconv)
+    saved_iconv (xvoxlate_current_source_iconv),
+    saved_whatever_from_code (utf8_whatever_from_code)
 {
   xvoxlate_current_source_encoding = po_charset_utf8;
   xvoxlate_current_source_iconv = (iconv_t) -1;
+  utf8_whatever_from_code = utf8_whatever_from_code || whatever_from_code;
 }
 
 utf8_source_encoding_scope::~utf8_source_encoding_scope ()
 {
   xvoxlate_current_source_encoding = saved_encoding;
   xvoxlate_current_source_iconv = saved_iconv;
+  utf8_whatever_from_code = saved_whatever_from_code;
 }

@@ -46,12 +46,16 @@ char *invalid_utf8_error_message (lexical_context_kind lcontext,
                                   const char *file_name, size_t line_number);
 
 /* Saves the current source encoding and makes UTF-8 current until the
-   guard goes out of scope.  */
+   guard goes out of scope.  WHATEVER_FROM_CODE says that the file is
+   UTF-8 whatever --from-code names (desktop entries, XML): invalid UTF-8
+   in it then draws no hint at --from-code.  A scope inside such a scope
+   keeps that.  */
 struct utf8_source_encoding_scope
 {
   const char *saved_encoding;
   iconv_t saved_iconv;
-  utf8_source_encoding_scope ();
+  bool saved_whatever_from_code;
+  explicit utf8_source_encoding_scope (bool whatever_from_code = false);
   ~utf8_source_encoding_scope ();
   utf8_source_encoding_scope (const utf8_source_encoding_scope &) = delete;
   utf8_source_encoding_scope &operator= (const utf8_source_encoding_scope &) = delete;

@@ -150,7 +150,7 @@ void
 xml_read_file (FILE *fp, const char *real_filename, const char *logical_filename,
                const xml_element_rules *element_rules)
 {
-  utf8_source_encoding_scope utf8;
+  utf8_source_encoding_scope utf8 (true);
   /* Comments after the root of the previous file belong to nothing.  */
   savable_comment_reset ();
 

@@ -26,7 +26,7 @@ $ xvoxlate --omit-header -o - A.cs B.cs
 > msgid "cut by the end"
 > msgstr ""
 
-=== unterminated comments, verbatim and interpolated strings end the scan quietly
+=== unterminated comments, verbatim and interpolated strings end the scan quietly; an open hole is code to the end
 file C.cs <<EOF
 GetString ("before");
 /* never closed
@@ -42,8 +42,13 @@ GetString ("before");
 x = $@"never {closed
 GetString ("inside");
 EOF
-$ xvoxlate --omit-header -c -o - C.cs D.cs E.cs
-> #: C.cs:1 D.cs:1 E.cs:1
+file E2.cs <<EOF
+GetString ("before");
+x = $@"never closed {x}
+GetString (inside);
+EOF
+$ xvoxlate --omit-header -c -o - C.cs D.cs E.cs E2.cs
+> #: C.cs:1 D.cs:1 E.cs:1 E2.cs:1
 > msgid "before"
 > msgstr ""
 >
@@ -51,6 +56,10 @@ $ xvoxlate --omit-header -c -o - C.cs D.cs E.cs
 > msgid ""
 > "never closed\n"
 > "GetString (inside);\n"
+> msgstr ""
+>
+> #: E.cs:3
+> msgid "inside"
 > msgstr ""
 
 === an escape at the end of the file, inside and outside a literal
@@ -207,8 +216,16 @@ $ python3 -c 'print("x;"); print("{" * 200001)' > V.cs; echo old > old.po; xvoxl
 > V.cs:2: too deeply nested: more than 200000 levels
 > old
 
-=== deeply nested interpolated strings are read without recursion
+=== 100,000 nested interpolated strings are scanned, their holes as code; deeper nesting fails cleanly
 $ python3 -c 'print("x = " + "$\"{" * 100000 + "}\"" * 100000 + "; GetString (\"after\");")' > W.cs && xvoxlate --omit-header -o - W.cs
 > #: W.cs:1
 > msgid "after"
 > msgstr ""
+$ python3 -c 'print("x = " + "$@\"{" * 100000 + "GetString (\"deep\")" + "}\"" * 100000)' > X.cs && xvoxlate --omit-header -o - X.cs
+> #: X.cs:1
+> msgid "deep"
+> msgstr ""
+$ python3 -c 'print("x;"); print("x = " + "$\"{" * 200001)' > Y.cs; echo old > old.po; xvoxlate --omit-header -o old.po Y.cs 2>err; echo "status $?"; head -n 1 err; cat old.po
+> status 1
+> Y.cs:2: too deeply nested: more than 200000 levels
+> old

@@ -62,3 +62,18 @@ $ xvoxlate --omit-header --from-code=UTF-8 -o - D.cs
 > #: D.cs:3
 > msgid "after"
 > msgstr ""
+
+=== tokens after skipped preprocessor lines carry their own line
+file E.cs <<EOF
+GetString (
+#if X
+#else
+"after two directives"
+#endif
+}
+EOF
+$ xvoxlate --omit-header -o - E.cs
+2> E.cs:6: warning: '}' found where ')' was expected
+> #: E.cs:4
+> msgid "after two directives"
+> msgstr ""

@@ -147,6 +147,10 @@ $ xvoxlate --omit-header -o - G.cs
 2> G.cs:7: warning: interpolated string not extracted: its text is formatted at run time
 2> G.cs:8: warning: interpolated string not extracted: its text is formatted at run time
 > #: G.cs:5
+> msgid "inner"
+> msgstr ""
+>
+> #: G.cs:5
 > msgid "next"
 > msgstr ""
 >
@@ -160,10 +164,135 @@ GetString ($"broken {x}
 GetString ("next");
 EOF
 $ xvoxlate --omit-header -o - H.cs
-2> H.cs:1: warning: unterminated string constant
 2> H.cs:1: warning: interpolated string not extracted: its text is formatted at run time
+2> H.cs:1: warning: unterminated string constant
 > #: H.cs:2
 > msgid "next"
+> msgstr ""
+
+=== the holes of interpolated strings are code: the keyword calls in them are extracted
+file K.cs <<EOF
+s = $"{GetString("Open")}";
+s = $"{x} and {GetString ("second hole")} and {$"nested {GetString ("deep")}"}";
+s = $@"verbatim {GetString (@"with ""quotes""")}
+and {GetString ("a later line")}";
+s = @$"{F (a, GetString ("in a call"))}{global::Brenx.GetString ("qualified")}";
+s = $"{{GetString ("escaped braces are text")}}";
+s = $"{GetString ("formatted"):N2} {d:dd'} {(a ? GetString ("cond") : b)}";
+s = $"{GetString ("aligned"),-5} {n,5:dd'} {GetString ("after the alignment")}";
+s = $"{GetString ("format"):
+GetString ("next line");
+s = $@"{GetString (
+#"a hole line is no directive")}";
+EOF
+$ xvoxlate --omit-header -o - K.cs
+2> K.cs:9: warning: unterminated string constant
+> #: K.cs:1
+> msgid "Open"
+> msgstr ""
+>
+> #: K.cs:2
+> msgid "second hole"
+> msgstr ""
+>
+> #: K.cs:2
+> msgid "deep"
+> msgstr ""
+>
+> #: K.cs:3
+> msgid "with \"quotes\""
+> msgstr ""
+>
+> #: K.cs:4
+> msgid "a later line"
+> msgstr ""
+>
+> #: K.cs:5
+> msgid "in a call"
+> msgstr ""
+>
+> #: K.cs:5
+> msgid "qualified"
+> msgstr ""
+>
+> #: K.cs:7
+> msgid "formatted"
+> msgstr ""
+>
+> #: K.cs:7
+> msgid "cond"
+> msgstr ""
+>
+> #: K.cs:8
+> msgid "aligned"
+> msgstr ""
+>
+> #: K.cs:8
+> msgid "after the alignment"
+> msgstr ""
+>
+> #: K.cs:9
+> msgid "format"
+> msgstr ""
+>
+> #: K.cs:10
+> msgid "next line"
+> msgstr ""
+>
+> #: K.cs:12
+> msgid "a hole line is no directive"
+> msgstr ""
+
+=== a keyword argument that holds an interpolated string files nothing, not even the literals in its holes or joined to it; -a takes those literals, without the warning
+file L.cs <<EOF
+GetString ($"{"in the hole"}");
+GetString ($"{x}" + "joined");
+GetParticularString ("ctx", $"{"msgid hole"}");
+GetString ("before" + $"{x}");
+EOF
+$ xvoxlate --omit-header -o - L.cs
+2> L.cs:1: warning: interpolated string not extracted: its text is formatted at run time
+2> L.cs:2: warning: interpolated string not extracted: its text is formatted at run time
+2> L.cs:3: warning: interpolated string not extracted: its text is formatted at run time
+> #: L.cs:4
+> msgid "before"
+> msgstr ""
+$ xvoxlate --omit-header -a -o - L.cs
+> #: L.cs:1
+> msgid "in the hole"
+> msgstr ""
+>
+> #: L.cs:2
+> msgid "joined"
+> msgstr ""
+>
+> #: L.cs:3
+> msgid "ctx"
+> msgstr ""
+>
+> #: L.cs:3
+> msgid "msgid hole"
+> msgstr ""
+>
+> #: L.cs:4
+> msgid "before"
+> msgstr ""
+
+=== a hole left open at the end of one file does not reach the next
+file M.cs <<EOF
+x = $"{F
+EOF
+file N.cs <<EOF
+#if X "a directive on the first line"
+GetString ("one"), GetString ("two");
+EOF
+$ xvoxlate --omit-header -o - M.cs N.cs
+> #: N.cs:2
+> msgid "one"
+> msgstr ""
+>
+> #: N.cs:2
+> msgid "two"
 > msgstr ""
 
 === identifiers: escapes of identifier characters join them, verbatim identifiers drop the @

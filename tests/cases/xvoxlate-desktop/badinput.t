@@ -47,9 +47,12 @@ $ xvoxlate -o old.po v.desktop
 $ xvoxlate -o old.po -c c.desktop
 2> Invalid UTF-8 comment at or before c.desktop:3.
 ? 1
+# --from-code does not apply to desktop files: no hint at it, whatever it says.
 $ xvoxlate -o old.po --from-code=UTF-8 v.desktop
 2> Invalid UTF-8 string at v.desktop:2.
-2> Please specify the correct source encoding through --from-code.
+? 1
+$ xvoxlate -o old.po --from-code=ISO-8859-1 v.desktop
+2> Invalid UTF-8 string at v.desktop:2.
 ? 1
 = old.po <<EOF
 old contents
@@ -60,7 +63,7 @@ file -e n.desktop <<EOF
 [Desktop Entry]\nName=a\0b\n
 EOF
 $ xvoxlate -o out.po n.desktop; test -e out.po || echo no output
-2> xvoxlate: ./n.desktop:2: invalid NUL byte in desktop entry line
+2> n.desktop:2: invalid NUL byte in desktop entry line
 > no output
 
 === a value of 10 MB

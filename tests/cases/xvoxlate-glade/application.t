@@ -125,3 +125,45 @@ $ sed -n '/^#\. TRANSLATORS/,$p' po/notes.pot
 > #: data/org.example.Notes.gschema.xml:5
 > msgid "Font of the notes"
 > msgstr ""
+
+=== a Python GTK application: its sources and interface files in one template
+file app.py <<EOF
+from voxlate import voxlate as _, nvoxlate
+
+class Window:
+    def on_open(self):
+        # TRANSLATORS: the title of the file chooser
+        self.set_title(_("Open File"))
+        self.status(nvoxlate("%d file", "%d files", n) % n)
+EOF
+file window.ui <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<interface>
+  <object class="GtkButton" id="open">
+    <!-- TRANSLATORS: the title of the file chooser -->
+    <property name="label" translatable="yes">Open File</property>
+    <property name="tooltip-text" translatable="yes" context="tooltip">Open File</property>
+  </object>
+</interface>
+EOF
+file app.desktop <<EOF
+[Desktop Entry]
+Name=Open File
+EOF
+$ xvoxlate -c --omit-header -o - app.py window.ui app.desktop
+> #. TRANSLATORS: the title of the file chooser
+> #: app.py:6 window.ui:5 app.desktop:2
+> msgid "Open File"
+> msgstr ""
+>
+> #: app.py:7
+> #, python-format
+> msgid "%d file"
+> msgid_plural "%d files"
+> msgstr[0] ""
+> msgstr[1] ""
+>
+> #: window.ui:6
+> msgctxt "tooltip"
+> msgid "Open File"
+> msgstr ""

@@ -121,7 +121,7 @@ TEST (DesktopParse, NulByteIsAnError)
 {
   std::string content ("Name=a\0b\n", 9);
   EXPECT_EXIT (parse (content), testing::ExitedWithCode (1),
-               "real.desktop:1: invalid NUL byte in desktop entry line");
+               " shown.desktop:1: invalid NUL byte in desktop entry line\n$");
 }
 
 struct escape_case

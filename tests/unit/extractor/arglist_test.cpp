@@ -187,7 +187,47 @@ TEST_F (ArglistTest, DecidedpWaitsForTheCountOfATotalCountShape)
   arglist_parser_remember (ap, 1, xstrdup ("n"), null_context, "t.c", 2, nullptr);
   EXPECT_TRUE (arglist_parser_decidedp (ap, 1));
   arglist_parser_done (ap, 1);
+  // A shape with a count whose msgid was refused can match no call.
+  add_keyword_spec (&keywords, "h:1,2t");
+  ap = arglist_parser_alloc (mlp, shapes ("h"));
+  EXPECT_FALSE (arglist_parser_decidedp (ap, 1));
+  EXPECT_TRUE (arglist_parser_refuse (ap, 1));
+  EXPECT_TRUE (arglist_parser_decidedp (ap, 1));
+  arglist_parser_done (ap, 2);
   EXPECT_EQ (entries (), (std::vector<std::string> { "m", "n" }));
+}
+
+TEST_F (ArglistTest, RefusedArgumentsCompleteNoShapeThatAwaitsThem)
+{
+  add_keyword_spec (&keywords, "f:1");
+  add_keyword_spec (&keywords, "f:1,2");
+  add_keyword_spec (&keywords, "g:1c,2");
+  // Argument 1 refused: a literal there later files nothing.
+  arglist_parser *ap = arglist_parser_alloc (mlp, shapes ("f"));
+  EXPECT_TRUE (arglist_parser_refuse (ap, 1));
+  arglist_parser_remember (ap, 1, xstrdup ("joined"), null_context, "t.c", 1, nullptr);
+  arglist_parser_done (ap, 1);
+  // The plural refused: the shape with only a msgid still completes.
+  ap = arglist_parser_alloc (mlp, shapes ("f"));
+  arglist_parser_remember (ap, 1, xstrdup ("m"), null_context, "t.c", 2, nullptr);
+  EXPECT_TRUE (arglist_parser_refuse (ap, 2));
+  arglist_parser_done (ap, 2);
+  // A captured argument and one that no shape takes refuse nothing.
+  ap = arglist_parser_alloc (mlp, shapes ("g"));
+  arglist_parser_remember (ap, 1, xstrdup ("c"), null_context, "t.c", 3, nullptr);
+  EXPECT_FALSE (arglist_parser_refuse (ap, 1));
+  EXPECT_FALSE (arglist_parser_refuse (ap, 3));
+  arglist_parser_remember (ap, 2, xstrdup ("n"), null_context, "t.c", 3, nullptr);
+  EXPECT_TRUE (arglist_parser_decidedp (ap, 2));
+  arglist_parser_done (ap, 3);
+  // The context refused.
+  ap = arglist_parser_alloc (mlp, shapes ("g"));
+  EXPECT_TRUE (arglist_parser_refuse (ap, 1));
+  EXPECT_FALSE (arglist_parser_decidedp (ap, 1));
+  arglist_parser_remember (ap, 2, xstrdup ("lost"), null_context, "t.c", 4, nullptr);
+  EXPECT_TRUE (arglist_parser_decidedp (ap, 2));
+  arglist_parser_done (ap, 2);
+  EXPECT_EQ (entries (), (std::vector<std::string> { "m", "c|n" }));
 }
 
 TEST_F (ArglistTest, ChooseTellsWhatDoneWillFileAndChangesNothing)

@@ -136,6 +136,41 @@ TEST (SourceEncodingDeathTest, InvalidUtf8InUtf8ModeIsFatal)
       << c.text;
 }
 
+/* Declared UTF-8 (--from-code=UTF-8), a text that is not: the hint at
+   --from-code, except in a file that is UTF-8 whatever --from-code says,
+   and in any scope nested inside one.  */
+TEST (SourceEncodingDeathTest, FromCodeHintOnlyWhereFromCodeApplies)
+{
+  const char *saved_global = xvoxlate_global_source_encoding;
+  xvoxlate_global_source_encoding = po_charset_utf8;
+  encoding_scope utf8 ("UTF-8");
+  const char *hint = "^Invalid UTF-8 string at a.c:3.\n"
+                     "Please specify the correct source encoding through --from-code.\n$";
+  const char *bare = "^Invalid UTF-8 string at a.c:3.\n$";
+  EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_string, "a.c", 3),
+               testing::ExitedWithCode (1), hint);
+  {
+    utf8_source_encoding_scope scanner_decoded;
+    EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_string, "a.c", 3),
+                 testing::ExitedWithCode (1), hint);
+  }
+  {
+    utf8_source_encoding_scope file (true);
+    EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_string, "a.c", 3),
+                 testing::ExitedWithCode (1), bare);
+    {
+      utf8_source_encoding_scope inner;
+      EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_string, "a.c", 3),
+                   testing::ExitedWithCode (1), bare);
+    }
+    EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_string, "a.c", 3),
+                 testing::ExitedWithCode (1), bare);
+  }
+  EXPECT_EXIT (from_current_source_encoding ("caf\xe9", lexctx_string, "a.c", 3),
+               testing::ExitedWithCode (1), hint);
+  xvoxlate_global_source_encoding = saved_global;
+}
+
 std::string
 done (mixed_string_buffer *bp)
 {

@@ -192,6 +192,9 @@ TEST (SourceDecoder, DecodesEveryMode)
   EXPECT_EQ (decode_all ("SHIFT_JIS", "\x82\xa0" "a\x83\x41"),
              (std::vector<int> { 0x3042, 'a', 0x30a2 }));
   EXPECT_EQ (decode_all ("GB18030", "\x81\x30\x81\x30z"), (std::vector<int> { 0x80, 'z' }));
+  /* An ASCII byte is itself, also where the converter would map it to
+     another character: a backslash stays one in Shift_JIS.  */
+  EXPECT_EQ (decode_all ("SHIFT_JIS", "\\~"), (std::vector<int> { '\\', '~' }));
 }
 
 TEST (SourceDecoder, PushbackComesFirstAndIsBounded)
@@ -234,6 +237,8 @@ TEST (SourceDecoderDeathTest, FailuresAreFatalWithTheScannersTexts)
     { "SHIFT_JIS", "\x82", "^in.py:1: Incomplete multibyte sequence at end of file.\n$" },
     { "SHIFT_JIS", "\x82\n", "^in.py:1: Incomplete multibyte sequence at end of line.\n$" },
     { "EUC-JP", "\xa4\xff", "^in.py:1: Invalid multibyte sequence.\n$" },
+    /* One character of the source that is two code points.  */
+    { "BIG5-HKSCS", "\x88\x62", "^in.py:1: Invalid output.\n$" },
   };
   for (auto &c : cases)
     EXPECT_EXIT (decode_all (c.encoding, c.text), testing::ExitedWithCode (1), c.expected)
