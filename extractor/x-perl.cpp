@@ -2023,7 +2023,7 @@ parser_takes (const arglist_parser *ap, int arg)
 }
 
 /* True when every shape of SHAPES (or none) takes its strings from the
-   first argument only.  */
+   first argument only, and none counts more arguments than one.  */
 bool
 first_argument_only (const callshape_set *shapes)
 {
@@ -2032,7 +2032,7 @@ first_argument_only (const callshape_set *shapes)
   for (size_t i = 0; i < shapes->nshapes; i++)
     {
       const callshape &shape = shapes->shapes[i];
-      if (shape.argnum1 > 1 || shape.argnum2 > 1 || shape.argnumc > 1)
+      if (shape.argnum1 > 1 || shape.argnum2 > 1 || shape.argnumc > 1 || shape.argtotal > 1)
         return false;
     }
   return true;

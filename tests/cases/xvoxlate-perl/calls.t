@@ -203,8 +203,9 @@ print loc "d5", "too short";
 print loc("d6", "joined " . "msgid", voxlate("inner"));
 print p("menu", "with context"), p("no context");
 print p "menu2", "without parentheses";
+print f "first of two", $n; print f "only one";
 EOF
-$ xvoxlate --omit-header -o - -kloc:2,3t -kp -kp:1c,2,2t t.pl
+$ xvoxlate --omit-header -o - -kloc:2,3t -kp -kp:1c,2,2t -kf:1,2t t.pl
 > #: t.pl:1
 > msgid "three"
 > msgstr ""
@@ -233,6 +234,10 @@ $ xvoxlate --omit-header -o - -kloc:2,3t -kp -kp:1c,2,2t t.pl
 > #: t.pl:6
 > msgctxt "menu2"
 > msgid "without parentheses"
+> msgstr ""
+>
+> #: t.pl:7
+> msgid "first of two"
 > msgstr ""
 
 === many statements in one block
