@@ -1092,11 +1092,20 @@ interpolate_keywords (message_list *mlp, const std::string &text, int line)
   flag_context context = null_context;
   int key_line = line;
   size_t n = text.size ();
+  int c = 0;
 
+  /* Back to the text, at the character C that ended the lookup: a "$"
+     there begins the next one ("$n$kw{key}").  */
   auto reset = [&] () {
     context = null_context;
     state = 0;
     buffer.clear ();
+    if (c == '$')
+      {
+        buffer = "$";
+        maybe_ref = false;
+        state = 1;
+      }
   };
   auto note_keyword = [&] (int next_state) {
     if (lookup_keyword (buffer) != nullptr)
@@ -1110,7 +1119,7 @@ interpolate_keywords (message_list *mlp, const std::string &text, int line)
 
   for (size_t i = 0; i < n; i++)
     {
-      int c = (unsigned char) text[i];
+      c = (unsigned char) text[i];
       if (c == '\n')
         line_number_add (line, 1);
       switch (state)

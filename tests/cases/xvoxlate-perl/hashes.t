@@ -82,6 +82,27 @@ $ xvoxlate --omit-header -o - h.pl
 > msgid "on line 4"
 > msgstr ""
 
+=== a "$" that ends one lookup inside a string begins the next
+file h.pl <<EOF
+print "$n$voxlate{'after a variable'} $voxlate{x}$voxlate{'adjacent'} $voxlate{ $voxlate{'inner'}}";
+EOF
+$ xvoxlate --omit-header -o - h.pl
+> #: h.pl:1
+> msgid "after a variable"
+> msgstr ""
+>
+> #: h.pl:1
+> msgid "x"
+> msgstr ""
+>
+> #: h.pl:1
+> msgid "adjacent"
+> msgstr ""
+>
+> #: h.pl:1
+> msgid "inner"
+> msgstr ""
+
 === a double-quoted key inside a string is decoded once
 file h.pl <<EOF
 print "key with a backslash: $voxlate{\"tab\\there\"}, $voxlate{'tab\\there'}\n";
