@@ -941,7 +941,21 @@ double_quote_decoder::decode (const std::string &in)
             if (close == std::string::npos)
               break;
             std::string name (in, i + 1, close - i - 1);
-            ucs4_t uc = unicode_name_character (name.c_str ());
+            ucs4_t uc = UNINAME_INVALID;
+            /* Perl's \N{U+263A}: a code point in hex rather than a name.  */
+            if (name.size () > 2 && name[0] == 'U' && name[1] == '+'
+                && name.size () <= 2 + 8)
+              {
+                ucs4_t value = 0;
+                size_t k = 2;
+                for (; k < name.size () && hex_value ((unsigned char) name[k]) >= 0; k++)
+                  value = (value << 4) | (ucs4_t) hex_value ((unsigned char) name[k]);
+                if (k == name.size ())
+                  uc = value <= 0x10FFFF && !(value >= 0xD800 && value < 0xE000) ? value
+                                                                                 : 0xFFFD;
+              }
+            else
+              uc = unicode_name_character (name.c_str ());
             if (uc != UNINAME_INVALID)
               emit (uc);
             i = close + 1;
