@@ -60,12 +60,18 @@ read_line_comment (lisp_reader *r)
   r->comment.line_end (0);
 }
 
-/* The text of the string just read, a new text for the framework.  */
+/* The text of the string just read, a new text for the framework.  A
+   NUL byte in it is warned about once, when the text is first handed
+   over (with --extract-all a string goes to the framework at once and
+   then to the call it stands in).  */
 char *
-string_text (lisp_reader *r, const sexp_object *obj)
+string_text (lisp_reader *r, sexp_object *obj)
 {
   if (obj->nul_line != 0)
-    warn_string_cut_at_nul (r->logical_file_name, obj->nul_line);
+    {
+      warn_string_cut_at_nul (r->logical_file_name, obj->nul_line);
+      obj->nul_line = 0;
+    }
   return token_buffer_string (&r->text);
 }
 
@@ -212,7 +218,7 @@ read_list (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags)
 } // namespace
 
 void
-remember_string_at_once (lisp_reader *r, const sexp_object *obj)
+remember_string_at_once (lisp_reader *r, sexp_object *obj)
 {
   filepos pos = { r->logical_file_name, obj->line };
   remember_a_message (r->mlp, nullptr, string_text (r, obj), null_context, &pos, nullptr,
@@ -220,7 +226,7 @@ remember_string_at_once (lisp_reader *r, const sexp_object *obj)
 }
 
 void
-discard_object (lisp_reader *r, const sexp_object *obj)
+discard_object (lisp_reader *r, sexp_object *obj)
 {
   if (obj->kind == object_string && obj->marked)
     remember_string_at_once (r, obj);
