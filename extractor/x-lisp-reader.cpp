@@ -76,7 +76,7 @@ string_text (lisp_reader *r, sexp_object *obj)
 }
 
 /* A marked string that a call may take as an argument: filed through the
-   call when its chosen shape takes it, else at once.  */
+   call when its chosen shape takes it, else when the call ends.  */
 struct marked_argument
 {
   int argnum;
@@ -91,6 +91,21 @@ file_marked_argument (lisp_reader *r, marked_argument &m)
   filepos pos = { r->logical_file_name, m.line };
   remember_a_message (r->mlp, nullptr, m.text, null_context, &pos, nullptr, m.comment);
   drop_reference (m.comment);
+}
+
+/* Whether a shape of SHAPES takes argument ARGNUM.  A marked string at
+   an argument that none takes is filed at once; one that a shape takes
+   waits for the end of the call, which tells whether the call takes it.  */
+bool
+some_shape_takes (const callshape_set *shapes, int argnum)
+{
+  for (size_t i = 0; i < shapes->nshapes; i++)
+    {
+      const callshape &shape = shapes->shapes[i];
+      if (argnum == shape.argnum1 || argnum == shape.argnum2 || argnum == shape.argnumc)
+        return true;
+    }
+  return false;
 }
 
 /* The name by which a symbol (in `text`) is looked up as a keyword.  */
@@ -169,7 +184,8 @@ read_list (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags)
           else
             discard_object (r, &element);
         }
-      else if (element.kind == object_string && parser != nullptr)
+      else if (element.kind == object_string && parser != nullptr
+               && !(element.marked && !some_shape_takes (shapes, argnum)))
         {
           char *text = string_text (r, &element);
           if (element.marked)
