@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -64,6 +65,30 @@ byte_input::refill ()
   pos_ = block_;
   end_ = block_ + n;
   return *pos_++;
+}
+
+literal_join
+literal_join_start (char **text, bool *cut)
+{
+  size_t length = strlen (*text);
+  return literal_join { text, cut, length, length + 1 };
+}
+
+void
+literal_join_add (literal_join *join, const char *more, bool more_cut)
+{
+  if (*join->cut)
+    return;
+  size_t more_length = strlen (more);
+  size_t needed = xsum3 (join->length, more_length, 1);
+  if (needed > join->allocated)
+    {
+      join->allocated = xmax (needed, xsum (join->allocated, join->allocated));
+      *join->text = static_cast<char *> (xrealloc (*join->text, join->allocated));
+    }
+  memcpy (*join->text + join->length, more, more_length + 1);
+  join->length += more_length;
+  *join->cut = more_cut;
 }
 
 void

@@ -9,7 +9,6 @@ using System;
 using System.Collections;
 using System.IO;
 using System.Reflection;
-using System.Resources;
 using System.Text;
 using BRENX.Voxlate;
 
@@ -67,27 +66,15 @@ internal static class DumpResource {
     Write (table, plurals);
   }
 
+  /* The file is read by ResourcesFile, which refuses values other than
+     strings without deserializing them (that could run code of the
+     file's choosing).  */
   private static void DumpResourcesFile (string fileName) {
     MemoryStream data = new MemoryStream ();
     using (Stream input = fileName == "-" ? Console.OpenStandardInput () : File.OpenRead (fileName))
       input.CopyTo (data);
     data.Position = 0;
-    Hashtable table = new Hashtable ();
-    using (ResourceReader reader = new ResourceReader (data)) {
-      IDictionaryEnumerator e = reader.GetEnumerator ();
-      while (e.MoveNext ()) {
-        /* Only strings are read: other values would be deserialized,
-           which can run code of the file's choosing.  */
-        string key = (string) e.Key;
-        string type;
-        byte[] bytes;
-        reader.GetResourceData (key, out type, out bytes);
-        if (type != "ResourceTypeCode.String")
-          throw new Exception ("the resource " + key + " is not a string");
-        table[key] = (string) e.Value;
-      }
-    }
-    Write (table, null);
+    Write (ResourcesFile.ReadStrings (data), null);
   }
 
   private static void Write (Hashtable table, IDictionary plurals) {

@@ -5,7 +5,11 @@
                                     escaped) in ordinal order; each name is
                                     also looked up and must give its value
      resources-tool rewrite IN OUT  the resources of IN written again by
-                                    System.Resources.ResourceWriter  */
+                                    System.Resources.ResourceWriter
+     resources-tool write OUT NAME:KIND[:VALUE]...
+                                    a file written by ResourceWriter: KIND
+                                    string (VALUE), int (VALUE), null, or
+                                    list (a serialized ArrayList of VALUE)  */
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -51,8 +55,22 @@ internal static class ResourcesTool {
       using (ResourceWriter writer = new ResourceWriter (args[2]))
         foreach (KeyValuePair<string, string> p in Read (args[1]))
           writer.AddResource (p.Key, p.Value);
+    } else if (args.Length >= 2 && args[0] == "write") {
+      using (ResourceWriter writer = new ResourceWriter (args[1]))
+        for (int i = 2; i < args.Length; i++) {
+          string[] parts = args[i].Split (new char[] { ':' }, 3);
+          string value = parts.Length > 2 ? parts[2] : "";
+          if (parts[1] == "string")
+            writer.AddResource (parts[0], value);
+          else if (parts[1] == "int")
+            writer.AddResource (parts[0], int.Parse (value));
+          else if (parts[1] == "null")
+            writer.AddResource (parts[0], (object) null);
+          else
+            writer.AddResource (parts[0], new ArrayList { value });
+        }
     } else {
-      Console.Error.WriteLine ("usage: resources-tool read FILE | rewrite IN OUT");
+      Console.Error.WriteLine ("usage: resources-tool read FILE | rewrite IN OUT | write OUT NAME:KIND[:VALUE]...");
       return 2;
     }
     return 0;

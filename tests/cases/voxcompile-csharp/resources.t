@@ -122,6 +122,16 @@ $ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; for i in $(seq 300); do p
 $ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; head -n 9 a.po > b.po && voxcompile --csharp-resources -o b.resources b.po && mono tool.exe rewrite b.resources again.resources && cmp b.resources again.resources && echo same
 > same
 
+=== a large catalog comes back in time linear in its size
+# 50,000 messages; a reader that scans the name table for each resource
+# takes minutes on them.  Names colliding in the hash that the format looks
+# names up by come back as well.
+skip-unless command -v mcs && command -v mono
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; { printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n'; seq -f '%05.0f' 50000 | awk '{ printf "\nmsgid \"message %s\"\nmsgstr \"Nachricht %s\"\n", $1, $1 }'; } > large.po && voxcompile --csharp-resources -o large.resources large.po && voxdecompile --csharp-resources large.resources | cmp - large.po && grep -c '^msgid' large.po
+> 50001
+$ export VOXLATECSHARPEXEDIR="$BINDIR/../lib/voxlate"; python3 "$SRCDIR/tests/cases/voxcompile-csharp/colliding-names.py" > colliding.po && voxcompile --csharp-resources -o colliding.resources colliding.po && voxdecompile --csharp-resources colliding.resources | cmp - colliding.po && grep -c '^msgid' colliding.po
+> 1610
+
 === contexts and plural forms cannot be held: two-line refusals, nothing written
 file ctx.po <<EOF
 msgctxt "c"

@@ -59,7 +59,7 @@ $ xvoxlate --omit-header -o - s.lua
 > msgid "xy"
 > msgstr ""
 
-=== an escape that gives the byte 0 ends the text, with a warning; other literals stay silent
+=== an escape that gives the byte 0 ends the text, also of literals joined to it, with a warning; other literals stay silent
 file z.lua <<EOF
 _("nul\0after")
 _("\x00hex" .. "joined")
@@ -74,7 +74,7 @@ $ xvoxlate --omit-header -o - z.lua
 > msgstr ""
 >
 > #: z.lua:2
-> msgid "joined"
+> msgid ""
 > msgstr ""
 >
 > #: z.lua:4

@@ -1,7 +1,7 @@
 # Malformed and hostile PHP input: code that never closes, raw NUL bytes,
 # undecodable text, deep nesting of parentheses and brackets.
 
-=== a raw NUL byte ends a string's text with a warning; binary HTML is skipped
+=== a raw NUL byte ends a string's text, also of strings joined to it, with a warning; binary HTML is skipped
 file -e n.php <<EOF
 \x00\xff<p>\x01</p><?php
 _('a\x00b');
@@ -16,7 +16,7 @@ $ xvoxlate --omit-header -o - n.php
 > msgstr ""
 >
 > #: n.php:3
-> msgid "ce"
+> msgid "c"
 > msgstr ""
 >
 > #: n.php:4

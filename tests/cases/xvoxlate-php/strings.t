@@ -50,7 +50,7 @@ $ xvoxlate --omit-header -o - s.php
 > "line"
 > msgstr ""
 
-=== an escape that gives the byte 0 ends the text, with a warning
+=== an escape that gives the byte 0 ends the text, also of strings joined to it, with a warning
 file z.php <<EOF
 <?php
 _("nul\0after");
@@ -66,7 +66,7 @@ $ xvoxlate --omit-header -o - z.php
 > msgstr ""
 >
 > #: z.php:3
-> msgid "hexjoined"
+> msgid "hex"
 > msgstr ""
 >
 > #: z.php:5
