@@ -423,6 +423,12 @@ enum token_kind
   jt_string,
   jt_keyword,
   jt_symbol,
+  /* The head of a template literal with substitutions, or a tagged
+     template: its text is made at run time, so it is never a msgid.  */
+  jt_template,
+  /* The rest of a template literal after a substitution: an operand, so
+     that a "/" after it is a division.  */
+  jt_template_tail,
   jt_other
 };
 
@@ -596,7 +602,7 @@ read_template_part (token *tp, bool whole)
       size_t length;
       free (literal_text_finish (&literal, &length));
     }
-  tp->kind = jt_other;
+  tp->kind = whole ? jt_template : substitution ? jt_other : jt_template_tail;
 }
 
 /* A regular-expression literal after its opening slash: up to the next
@@ -808,7 +814,8 @@ read_token (token *tp, int c)
       if (xml_element_depth == 0 || inside_embedded_js_in_xml)
         {
           if (last_token_type == jt_symbol || last_token_type == jt_rparen
-              || last_token_type == jt_rbracket)
+              || last_token_type == jt_rbracket || last_token_type == jt_template_tail
+              || last_token_type == jt_template)
             tp->kind = jt_operator;
           else
             {
@@ -1026,11 +1033,15 @@ next_walk_token (walk_token *wt)
       wt->string = tok.string;
       wt->comment = tok.comment;
       return;
+    case jt_template:
+      wt->kind = wt_formatted;
+      return;
     case jt_plus:
     case jt_regexp:
     case jt_operator:
     case jt_equal:
     case jt_keyword:
+    case jt_template_tail:
     case jt_other:
       wt->kind = wt_other;
       return;
@@ -1093,6 +1104,8 @@ extract_javascript (FILE *f, const char *real_filename, const char *logical_file
   walk.flag_table = flag_table;
   walk.extract_all = extract_all;
   walk.utf8_strings = true;
+  walk.formatted_warning =
+    N_("%s:%d: warning: template literal argument of '%.*s' not extracted: its text is formatted at run time");
   extract_balanced_file (&walk);
 
   while (!template_frames.empty ())
