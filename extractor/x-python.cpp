@@ -404,7 +404,7 @@ void
 warn_if_cut_at_nul ()
 {
   if (nul_line != 0)
-    scanner_warning (N_("%s:%zu: warning: string literal holds a NUL byte; its text is cut there"),
+    scanner_warning (N_("%s:%zu: warning: string holds a NUL byte; its text is cut there"),
                      nul_line);
 }
 

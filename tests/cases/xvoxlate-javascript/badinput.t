@@ -36,7 +36,7 @@ _("a\x00b");
 x\x00 = 1; _("after");
 EOF
 $ xvoxlate -c --omit-header -o - nul.js
-2> nul.js:1: warning: string literal holds a NUL byte; its text is cut there
+2> nul.js:1: warning: string holds a NUL byte; its text is cut there
 > #: nul.js:1
 > msgid "a"
 > msgstr ""

@@ -74,7 +74,7 @@ x\x00 = 1; _("after")
 _(\x00"arg")
 EOF
 $ xvoxlate -c --omit-header -o - nul.py
-2> nul.py:1: warning: string literal holds a NUL byte; its text is cut there
+2> nul.py:1: warning: string holds a NUL byte; its text is cut there
 > #: nul.py:1
 > msgid "a"
 > msgstr ""

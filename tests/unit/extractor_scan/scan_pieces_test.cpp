@@ -393,7 +393,7 @@ TEST_F (WalkTest, ANulCutStringWarnsOnlyWhereACallTakesIt)
   testing::internal::CaptureStderr ();
   run ({ "x", "'a'!", "g", "(", "'b'!", ")", "g", "(", "'c'", ",", "'d'!", ")" });
   EXPECT_EQ (testing::internal::GetCapturedStderr (),
-             "t.src:5: warning: string literal holds a NUL byte; its text is cut there\n");
+             "t.src:5: warning: string holds a NUL byte; its text is cut there\n");
 }
 
 // "~" stands for a string formatted at run time.
