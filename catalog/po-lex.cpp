@@ -645,9 +645,12 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
                      text);
           free (text);
         }
-      /* Bytes, as for ASCII.  */
+      /* Bytes, as for ASCII; nothing of a charset named by an earlier
+         header stays in effect.  */
       lex.charset = po_charset_ascii;
       lex.scanner = nullptr;
+      lex.utf8 = false;
+      lex.weird = false;
       free (name);
       return;
     }
