@@ -78,6 +78,13 @@ random_messages (std::mt19937 &rng, size_t count, size_t min_words, size_t max_w
   return messages;
 }
 
+/* One of MESSAGES, chosen at random.  */
+inline const std::string &
+pick_message (std::mt19937 &rng, const std::vector<std::string> &messages)
+{
+  return messages[rng () % messages.size ()];
+}
+
 /* Writes TEXT into the file NAME; false after a message when it cannot.  */
 inline bool
 write_file (const std::string &name, const std::string &text)

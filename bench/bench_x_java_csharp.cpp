@@ -73,9 +73,9 @@ void
 append_java_method (std::string &out, size_t index, std::mt19937 &rng,
                     const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   out += "    /**\n     * " + random_sentence (rng, 8) + "\n     * @param n " + random_sentence (rng, 4)
          + "\n     */\n";
   out += "    public String method" + std::to_string (index) + "(int n, String name) {\n";
@@ -98,9 +98,9 @@ void
 append_csharp_method (std::string &out, size_t index, std::mt19937 &rng,
                       const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   out += "    /// <summary>\n    /// " + random_sentence (rng, 8) + "\n    /// </summary>\n";
   out += "    public string Method" + std::to_string (index) + "(int n, string name)\n    {\n";
   out += "#if DEBUG\n        Debug.WriteLine(\"" + random_word (rng) + "\");\n#endif\n";

@@ -49,9 +49,9 @@ void
 append_method (std::string &out, size_t index, std::mt19937 &rng,
                const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   std::string name = "method_" + std::to_string (index);
   std::string a = perl_word (rng), b = perl_word (rng), c = perl_word (rng);
 

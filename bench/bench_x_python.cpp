@@ -228,7 +228,8 @@ main (int argc, char **argv)
           return 1;
         /* JavaScript has no coding comment: the converter mode is the
            --from-code one.  */
-        extraction_run run = time_scan (tree.files, python ? "Python" : "JavaScript", mode.encoding);
+        extraction_run run
+            = time_scan (tree.files, python ? "Python" : "JavaScript", mode.encoding);
         double mb = tree.bytes / 1e6;
         printf ("%-10s %-10s %6.1f MB in %3zu files: %6.3f s  %7.1f MB/s  %zu messages\n",
                 python ? "Python" : "JavaScript", mode.encoding, mb, tree.files.size (),

@@ -25,12 +25,6 @@
 
 namespace {
 
-std::string
-pick (std::mt19937 &rng, const std::vector<std::string> &v)
-{
-  return v[rng () % v.size ()];
-}
-
 /* ============================== Shell ============================== */
 
 void
@@ -41,10 +35,11 @@ append_shell_statement (std::string &out, const std::string &in, std::mt19937 &r
   switch (rng () % 14)
     {
     case 0:
-      out += in + "msg \"$(voxlate \"" + pick (rng, messages) + "\")\"\n";
+      out += in + "msg \"$(voxlate \"" + pick_message (rng, messages) + "\")\"\n";
       break;
     case 1:
-      out += in + "error \"$(voxlate \"" + pick (rng, messages) + ": %s\")\" \"$" + v + "\"\n";
+      out += in + "error \"$(voxlate \"" + pick_message (rng, messages) + ": %s\")\" \"$" + v
+             + "\"\n";
       break;
     case 2:
       out += in + "printf \"$(nvoxlate \"%d " + random_word (rng) + "\" \"%d "
@@ -77,7 +72,7 @@ append_shell_statement (std::string &out, const std::string &in, std::mt19937 &r
     case 9:
       out += in + "case $" + v + " in\n" + in + "\t" + random_word (rng) + "|"
              + random_word (rng) + ") " + random_word (rng) + "=1 ;;\n" + in + "\t*) warning \"$(voxlate \""
-             + pick (rng, messages) + "\")\" \"$" + v + "\" ;;\n" + in + "esac\n";
+             + pick_message (rng, messages) + "\")\" \"$" + v + "\" ;;\n" + in + "esac\n";
       break;
     case 10:
       out += in + "echo \"" + random_sentence (rng, 4) + " ${" + v + "##*/} `date +%s`\" >> \"$"
@@ -126,14 +121,14 @@ append_tcl_statement (std::string &out, const std::string &in, std::mt19937 &rng
     {
     case 0:
       out += in + "$w." + random_word (rng) + " configure -text [::msgcat::mc \""
-             + pick (rng, messages) + "\"]\n";
+             + pick_message (rng, messages) + "\"]\n";
       break;
     case 1:
       out += in + "set " + v + " [format [::msgcat::mc \"%s: %d " + random_word (rng)
              + "\"] $" + random_word (rng) + " [llength $" + random_word (rng) + "]]\n";
       break;
     case 2:
-      out += in + "tk_messageBox -icon error -message [mc \"" + pick (rng, messages)
+      out += in + "tk_messageBox -icon error -message [mc \"" + pick_message (rng, messages)
              + "\\n\\t" + random_word (rng) + "\"]\n";
       break;
     case 3:

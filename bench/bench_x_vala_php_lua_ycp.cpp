@@ -31,7 +31,7 @@ struct generator
   std::mt19937 &rng;
   const std::vector<std::string> &messages;
 
-  const std::string &message () { return messages[rng () % messages.size ()]; }
+  const std::string &message () { return pick_message (rng, messages); }
   std::string word () { return random_word (rng); }
   std::string sentence (size_t n) { return random_sentence (rng, n); }
 };

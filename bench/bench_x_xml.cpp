@@ -58,17 +58,17 @@ append_widget (std::string &out, int depth, std::mt19937 &rng,
           [[fallthrough]];
         case 1:
           out += in + "  <property name=\"label\" translatable=\"yes\">"
-                 + messages[rng () % messages.size ()] + "</property>\n";
+                 + pick_message (rng, messages) + "</property>\n";
           break;
         case 2:
           if (glade2)
             out += in + "  <property name=\"tooltip\" translatable=\"yes\" context=\"yes\">"
-                   + random_word (rng) + "|" + messages[rng () % messages.size ()]
+                   + random_word (rng) + "|" + pick_message (rng, messages)
                    + "</property>\n";
           else
             out += in + "  <property name=\"tooltip-text\" translatable=\"yes\" context=\""
                    + random_word (rng) + "\" comments=\"" + random_sentence (rng, 4) + "\">"
-                   + messages[rng () % messages.size ()] + "</property>\n";
+                   + pick_message (rng, messages) + "</property>\n";
           break;
         case 3:
           out += in + "  <property name=\"visible\">True</property>\n";
@@ -116,7 +116,7 @@ interface_file (std::mt19937 &rng, const std::vector<std::string> &messages, boo
           out += "  <menu id=\"menu" + std::to_string (id++) + "\">\n    <section>\n";
           for (int k = 0; k < 4; k++)
             out += "      <item>\n        <attribute name=\"label\" translatable=\"yes\" "
-                   "context=\"menu\">" + messages[rng () % messages.size ()]
+                   "context=\"menu\">" + pick_message (rng, messages)
                    + "</attribute>\n        <attribute name=\"action\">app."
                    + random_word (rng) + "</attribute>\n      </item>\n";
           out += "    </section>\n  </menu>\n";
@@ -140,7 +140,7 @@ schema_file (std::mt19937 &rng, const std::vector<std::string> &messages)
                + random_word (rng) + "'</default>\n";
       else
         out += "      <default>'" + random_word (rng) + "'</default>\n";
-      out += "      <summary>" + messages[rng () % messages.size ()] + "</summary>\n";
+      out += "      <summary>" + pick_message (rng, messages) + "</summary>\n";
       out += "      <description>\n        " + random_sentence (rng, 10) + "\n        "
              + random_sentence (rng, 8) + "\n      </description>\n    </key>\n";
     }
@@ -157,10 +157,10 @@ desktop_file (std::mt19937 &rng, const std::vector<std::string> &messages)
     {
       out += "[Desktop Action " + random_word (rng) + "]\n";
       out += "# TRANSLATORS: " + random_sentence (rng, 5) + "\n";
-      out += "Name=" + messages[rng () % messages.size ()] + "\n";
+      out += "Name=" + pick_message (rng, messages) + "\n";
       for (const char *l : locales)
         out += std::string ("Name[") + l + "]=" + random_sentence (rng, 3) + "\n";
-      out += "Comment=" + messages[rng () % messages.size ()] + "\n";
+      out += "Comment=" + pick_message (rng, messages) + "\n";
       for (const char *l : locales)
         out += std::string ("Comment[") + l + "]=" + random_sentence (rng, 5) + "\n";
       out += "Keywords=" + random_word (rng) + ";" + random_word (rng) + ";\n";

@@ -34,9 +34,9 @@ void
 append_function (std::string &out, size_t index, std::mt19937 &rng,
                  const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   char head[128];
   snprintf (head, sizeof head, "func_%zu", index);
   out += "/* " + random_sentence (rng, 8) + "\n * " + random_sentence (rng, 9) + ".  */\n";
