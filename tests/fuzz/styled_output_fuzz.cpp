@@ -1,8 +1,10 @@
 /* libFuzzer target for coloured and HTML catalog output: a PO file is
    read and written plainly, on a terminal stream and on an HTML stream,
-   in the syntax and with the output styles that the first byte picks
-   (indented in the VOX_FUZZ_INDENT build, as that style cannot be
-   switched off again).
+   in the syntax, with the output styles and the terminal's style sheet
+   that the first byte picks (indented in the VOX_FUZZ_INDENT build, as
+   that style cannot be switched off again).  The sheets style every
+   class, or only some, since the writer leaves out the spans that the
+   terminal does not show.
    Taking the escape sequences off the terminal output, and the span tags
    and entities off the HTML output, must give the plain output byte for
    byte; in the HTML output every < > & " of the text must be an entity,
@@ -53,12 +55,15 @@ written (msgdomain_list *mdlp, const catalog_output_format &syntax,
   return result;
 }
 
-static css_style_sheet sheet;
+/* The terminal's style sheets: every class; escape sequences only;
+   directives only; keywords, and strings inside fuzzy translations.  */
+static css_style_sheet sheets[4];
+static const css_style_sheet *sheet;
 
 static ostream *
 term (ostream *dest)
 {
-  return term_styled_ostream_create (dest, &sheet, term_colors_rgb);
+  return term_styled_ostream_create (dest, sheet, term_colors_rgb);
 }
 
 static ostream *
@@ -154,18 +159,25 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   po_xerror = quiet;
   po_xerror2 = quiet2;
   gram_max_allowed_errors = (unsigned int) -1;
-  if (sheet.rules.empty ())
+  if (sheets[0].rules.empty ())
     {
-      std::string css;
+      std::string every;
       for (const char *name : catalog_class_names)
-        css.append (css.empty () ? "." : ", .").append (name);
-      css.append (" { color: red }");
+        every.append (every.empty () ? "." : ", .").append (name);
+      every.append (" { color: red }");
+      const std::string css[4]
+        = { every, ".escape-sequence { font-style: italic }",
+            ".format-directive { color: blue } .invalid-format-directive { color: red }",
+            ".keyword { font-weight: bold } .fuzzy .msgstr .string { color: red }" };
       css_syntax_error error;
-      css_parse (css, catalog_class_names, catalog_class_count, sheet, error);
+      for (int k = 0; k < 4; k++)
+        if (!css_parse (css[k], catalog_class_names, catalog_class_count, sheets[k], error))
+          abort ();
     }
   /* The first byte: the syntax (bits 0-1), the escape style, a narrow
-     page.  */
+     page, the terminal's sheet (bits 4-5).  */
   unsigned choice = data[0];
+  sheet = &sheets[(choice >> 4) & 3];
   const catalog_output_format &syntax
     = (choice & 3) == 1 ? output_format_properties
       : (choice & 3) == 2 ? output_format_stringtable : output_format_po;
