@@ -400,6 +400,20 @@ $ VOXLATEDATADIR=data voxmark --color=always one.po
 $ VOXLATEDATADIR="$BINDIR/../share" voxmark --color=always one.po > default.out; VOXLATEDATADIR=nowhere voxmark --color=always one.po | cmp - default.out && echo same
 2> voxmark: warning: cannot read style file "nowhere/po-style.css": No such file or directory; using the default style
 > same
+# A --style file that fails leaves that default in force.
+$ VOXLATEDATADIR=data voxmark --color=always --style=missing.css one.po
+>e msgid \e[3m"a"\e[0m
+>e msgstr \e[3m"b"\e[0m
+2> voxmark: warning: cannot read style file "missing.css": No such file or directory; using the default style
+$ printf '.keyword {\n' > bad.css; VOXLATEDATADIR=data voxmark --color=html --style=bad.css one.po | sed -n '/^<style>$/,/^<\/style>$/p'
+> <style>
+> .string { font-style: italic }
+> </style>
+2> bad.css:1:10: warning: missing '}'; using the default style
+$ VOXLATEDATADIR=nowhere voxmark --color=always --style=missing.css one.po | cmp - default.out && echo same
+2> voxmark: warning: cannot read style file "missing.css": No such file or directory; using the default style
+2> voxmark: warning: cannot read style file "nowhere/po-style.css": No such file or directory; using the default style
+> same
 
 === Java properties and NeXTstep strings output, coloured by the same classes
 file p.po <<EOF
