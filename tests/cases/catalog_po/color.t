@@ -256,6 +256,10 @@ $ voxmark --color=html --style=classes.css all.po | python3 "$SRCDIR/tests/cases
 # Without --style, the default style file is the style sheet.
 $ VOXLATEDATADIR="$BINDIR/../share" voxmark --color=html all.po | sed -e '1,/^<style>$/d' -e '/^<\/style>$/,$d' | cmp - "$BINDIR/../share/po-style.css" && echo same
 > same
+# The default style file names (and documents) exactly the classes marked
+# in this catalog, which holds every one; .name, .a and .b are its examples.
+$ voxmark --color=html --style=classes.css all.po | sed -n '/^<pre>/,$p' | grep -o 'class="[^"]*"' | sed -e 's/^class="//' -e 's/"$//' | tr ' ' '\n' | sort -u > marked; grep -o '\.[a-z][a-z_-]*' "$BINDIR/../share/po-style.css" | sed 's/^\.//' | grep -v -x -e name -e a -e b | sort -u | diff marked - && wc -l < marked
+> 19
 # "</" in a style file would end the style element: it becomes "<\/".
 $ printf '/* </style> */\n' > end.css; voxmark --color=html --style=end.css all.po | sed -n 5,7p
 > <style>
