@@ -645,9 +645,11 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
                      text);
           free (text);
         }
-      /* Bytes, as for ASCII.  */
+      /* Bytes, as for ASCII, whatever an earlier header declared.  */
       lex.charset = po_charset_ascii;
       lex.scanner = nullptr;
+      lex.utf8 = false;
+      lex.weird = false;
       free (name);
       return;
     }

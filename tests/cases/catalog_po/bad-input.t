@@ -178,6 +178,23 @@ $ vox-po-roundtrip t.po
 2>                Strings are taken as bytes; converting them will not work.
 $ cp t.po t.pot && vox-po-roundtrip t.pot
 
+=== an unknown charset after one whose characters may hold a backslash: bytes again
+file -e t.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=SHIFT_JIS\\n"
+
+domain "b"
+msgid ""
+msgstr "Content-Type: text/plain; charset=BOGUS\\n"
+
+msgid "x"
+msgstr "\x95\x5c\\n"
+EOF
+$ vox-po-roundtrip t.po | tail -n 1
+>e msgstr "\x95\\\\n"
+2> t.po: warning: The charset "BOGUS" is not a known encoding name.
+2>                Strings are taken as bytes; converting them will not work.
+
 === non-ASCII bytes in a catalog that declares ASCII: a warning at the first one
 file -e t.po <<EOF
 msgid ""
