@@ -104,6 +104,6 @@ void
 scanner_warning_nul_in_string (const char *file_name, int line)
 {
   scanner_warning_at (
-    N_("%s:%d: warning: string literal holds a NUL byte; its text is cut there"), file_name,
+    N_("%s:%d: warning: string holds a NUL byte; its text is cut there"), file_name,
     line);
 }

@@ -46,7 +46,7 @@ _('a\x00b')
 \x01\x80\xff { } : ! $ @ & | ? \\ _("after stray bytes")
 EOF
 $ xvoxlate --omit-header -o - n.lua
-2> n.lua:1: warning: string literal holds a NUL byte; its text is cut there
+2> n.lua:1: warning: string holds a NUL byte; its text is cut there
 > #: n.lua:1
 > msgid "a"
 > msgstr ""

@@ -67,8 +67,8 @@ local sep = "\0"
 _("fine")
 EOF
 $ xvoxlate --omit-header -o - z.lua
-2> z.lua:1: warning: string literal holds a NUL byte; its text is cut there
-2> z.lua:2: warning: string literal holds a NUL byte; its text is cut there
+2> z.lua:1: warning: string holds a NUL byte; its text is cut there
+2> z.lua:2: warning: string holds a NUL byte; its text is cut there
 > #: z.lua:1
 > msgid "nul"
 > msgstr ""

@@ -9,8 +9,8 @@ _("c\x00d" . "e");
 _("f");
 EOF
 $ xvoxlate --omit-header -o - n.php
-2> n.php:2: warning: string literal holds a NUL byte; its text is cut there
-2> n.php:3: warning: string literal holds a NUL byte; its text is cut there
+2> n.php:2: warning: string holds a NUL byte; its text is cut there
+2> n.php:3: warning: string holds a NUL byte; its text is cut there
 > #: n.php:2
 > msgid "a"
 > msgstr ""

@@ -59,8 +59,8 @@ $binary = "\0\1";
 _("fine");
 EOF
 $ xvoxlate --omit-header -o - z.php
-2> z.php:2: warning: string literal holds a NUL byte; its text is cut there
-2> z.php:3: warning: string literal holds a NUL byte; its text is cut there
+2> z.php:2: warning: string holds a NUL byte; its text is cut there
+2> z.php:3: warning: string holds a NUL byte; its text is cut there
 > #: z.php:2
 > msgid "nul"
 > msgstr ""

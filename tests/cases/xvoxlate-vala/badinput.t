@@ -56,9 +56,9 @@ _("g\x00h" + "i" + "j");
 _("k" + "l\x00m" + "n");
 EOF
 $ xvoxlate --omit-header -o - n.vala
-2> n.vala:1: warning: string literal holds a NUL byte; its text is cut there
-2> n.vala:4: warning: string literal holds a NUL byte; its text is cut there
-2> n.vala:5: warning: string literal holds a NUL byte; its text is cut there
+2> n.vala:1: warning: string holds a NUL byte; its text is cut there
+2> n.vala:4: warning: string holds a NUL byte; its text is cut there
+2> n.vala:5: warning: string holds a NUL byte; its text is cut there
 > #: n.vala:1
 > msgid "a"
 > msgstr ""

@@ -33,8 +33,8 @@ _("e");
 _("f\x00g" "h");
 EOF
 $ xvoxlate --omit-header -o - n.ycp
-2> n.ycp:1: warning: string literal holds a NUL byte; its text is cut there
-2> n.ycp:4: warning: string literal holds a NUL byte; its text is cut there
+2> n.ycp:1: warning: string holds a NUL byte; its text is cut there
+2> n.ycp:4: warning: string holds a NUL byte; its text is cut there
 > #: n.ycp:1
 > msgid "a"
 > msgstr ""
