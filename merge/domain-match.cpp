@@ -412,12 +412,14 @@ void
 count_processed (match_context &ctx)
 {
   const merge_settings &settings = *ctx.settings;
-  if (!settings.suppress_progress && settings.verbosity_level <= 1)
-    {
-      if (ctx.processed->load (std::memory_order_relaxed) % PROGRESS_DOT_INTERVAL == 0)
-        fputc ('.', stderr);
-    }
-  ctx.processed->fetch_add (1, std::memory_order_relaxed);
+  /* The count before this message, taken and advanced in one step: a
+     separate read and add let two threads see the same count, or none of
+     them a multiple of the interval, so that the dots depended on the
+     threads.  */
+  size_t before = ctx.processed->fetch_add (1, std::memory_order_relaxed);
+  if (!settings.suppress_progress && settings.verbosity_level <= 1
+      && before % PROGRESS_DOT_INTERVAL == 0)
+    fputc ('.', stderr);
 }
 
 /* The exact definition of REF, searched on a worker thread; REF counts as

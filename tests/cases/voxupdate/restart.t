@@ -49,6 +49,9 @@ $ OMP_NUM_THREADS=4 /lib64/ld-linux-x86-64.so.2 "$BINDIR/voxupdate" -q -o four.p
 
 === under Valgrind
 skip-unless command -v valgrind
+# A program built with a sanitizer runs neither under Valgrind nor
+# without /proc.
+skip-unless ! grep -qa -e __asan_init -e __tsan_init "$BINDIR/voxupdate"
 file def.po <<EOF
 msgid ""
 msgstr "Content-Type: text/plain; charset=UTF-8\n"
@@ -66,6 +69,7 @@ $ OMP_NUM_THREADS=4 valgrind -q --tool=none voxupdate -q -o four.po def.po ref.p
 
 === without /proc
 skip-unless unshare --mount --map-root-user true
+skip-unless ! grep -qa -e __asan_init -e __tsan_init "$BINDIR/voxupdate"
 file def.po <<EOF
 msgid ""
 msgstr "Content-Type: text/plain; charset=UTF-8\n"
@@ -80,3 +84,27 @@ EOF
 $ OMP_NUM_THREADS=1 voxupdate -q -o one.po def.po ref.pot
 $ OMP_NUM_THREADS=4 unshare --mount --map-root-user sh -c 'mount -t tmpfs none /proc && voxupdate -q -o four.po def.po ref.pot' && cmp one.po four.po && echo same
 > same
+
+=== a set-user-ID program restarts as itself
+skip-unless test "$(id -u)" = 0 && command -v setpriv
+file def.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "open the file"
+msgstr "Datei öffnen"
+EOF
+file ref.pot <<EOF
+msgid "open the files"
+msgstr ""
+EOF
+$ OMP_NUM_THREADS=1 voxupdate -q -o one.po def.po ref.pot
+$ cp "$BINDIR/voxupdate" ./vu && chmod 4755 vu && chmod 755 . && chmod 644 def.po ref.pot
+$ OMP_NUM_THREADS=4 $UNPRIVILEGED ./vu -q def.po ref.pot > four.po && cmp one.po four.po && echo same
+> same
+
+=== a program name of another program's is kept
+skip-unless command -v bash
+$ OMP_NUM_THREADS=4 bash -c 'exec -a other-name voxupdate -q missing.po ref.pot'
+2> other-name: error while opening "missing.po" for reading: No such file or directory
+? 1
