@@ -108,3 +108,25 @@ skip-unless command -v bash
 $ OMP_NUM_THREADS=4 bash -c 'exec -a other-name voxupdate -q missing.po ref.pot'
 2> other-name: error while opening "missing.po" for reading: No such file or directory
 ? 1
+
+=== one restart at most, none when the environment sets a wait policy or one thread
+skip-unless command -v strace && strace -f -qq -o /dev/null true
+file def.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "open the file"
+msgstr "Datei öffnen"
+EOF
+file ref.pot <<EOF
+msgid "open the files"
+msgstr ""
+EOF
+$ OMP_NUM_THREADS=4 strace -f -qq -e trace=execve -o trace voxupdate -q -o four.po def.po ref.pot && grep -c 'execve("/proc/self/exe"' trace
+> 1
+$ OMP_NUM_THREADS=4 OMP_WAIT_POLICY=active strace -f -qq -e trace=execve -o trace voxupdate -q -o four.po def.po ref.pot; grep -c 'execve("/proc/self/exe"' trace
+> 0
+? 1
+$ OMP_NUM_THREADS=1 strace -f -qq -e trace=execve -o trace voxupdate -q -o one.po def.po ref.pot; grep -c 'execve("/proc/self/exe"' trace
+> 0
+? 1
