@@ -41,15 +41,23 @@ bool escape_style;
 bool comment_style = true;
 filepos_comment_type filepos_style = filepos_comment_full;
 
-/* One character of an escaped string.  */
+/* One character of an escaped string: the number of its bytes in the
+   escaped text, its width and what it is.  The characters lie one after
+   the other in the text, so a character's offset is the sum of the
+   lengths before it; three bytes each, as a string being wrapped has one
+   per character.  */
 struct escaped_char
 {
-  uint32_t offset;              /* into the escaped text */
-  uint32_t length;
-  uint32_t width;
-  uint32_t cp;                  /* the code point */
-  bool escape;                  /* written as an escape sequence */
-  bool newline;                 /* an escaped "\n": the line ends after it */
+  unsigned char length;
+  unsigned char width;
+  unsigned char flags;
+};
+
+enum : unsigned char
+{
+  char_escape = 1,              /* written as an escape sequence */
+  char_newline = 2,             /* an escaped "\n": the line ends after it */
+  char_break = 4                /* a line may end before it */
 };
 
 std::string escaped;
@@ -92,6 +100,18 @@ decode_other (const char *charset, const char *s, size_t n)
   if (iconv (decoder, &inp, &inleft, &outp, &outleft) == (size_t) -1 || outleft != 4)
     return 0xFFFD;
   return out[0] | (out[1] << 8) | (out[2] << 16) | ((uint32_t) out[3] << 24);
+}
+
+/* The code point of the non-ASCII character of LEN bytes at S in CHARSET
+   (for widths and break classes).  */
+uint32_t
+code_point (const char *s, size_t len, const char *charset)
+{
+  if (charset == po_charset_utf8)
+    return decode_utf8 (reinterpret_cast<const unsigned char *> (s), len);
+  if (charset != nullptr && charset != po_charset_ascii)
+    return decode_other (charset, s, len);
+  return 0xFFFD;
 }
 
 /* The escape of an ASCII byte, or none when it stands for itself.  */
@@ -138,7 +158,6 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
              std::vector<escaped_char> *chars, bool *inner_newline)
 {
   character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
-  bool utf8 = charset == po_charset_utf8;
   size_t total = 0;
   const char *end = s + n;
   *inner_newline = false;
@@ -159,7 +178,7 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
               continue;
             }
           out.push_back ((char) c);
-          chars->push_back ({ (uint32_t) start, 1, 1, c, false, false });
+          chars->push_back ({ 1, 1, 0 });
           total++;
           s++;
           continue;
@@ -173,9 +192,10 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
             append_octal (out, c);
           if (c == '\n' && s + 1 < end)
             *inner_newline = true;
-          uint32_t w = out.size () - start;
+          size_t w = out.size () - start;
           if (chars)
-            chars->push_back ({ (uint32_t) start, w, w, c, true, c == '\n' });
+            chars->push_back ({ (unsigned char) w, (unsigned char) w,
+                                (unsigned char) (char_escape | (c == '\n' ? char_newline : 0)) });
           total += w;
           s++;
           continue;
@@ -183,14 +203,7 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
       size_t len = next ? next (s) : 1;
       if (len > (size_t) (end - s))
         len = end - s;
-      uint32_t cp;
-      if (utf8)
-        cp = decode_utf8 (reinterpret_cast<const unsigned char *> (s), len);
-      else if (charset != nullptr && charset != po_charset_ascii)
-        cp = decode_other (charset, s, len);
-      else
-        cp = 0xFFFD;
-      uint32_t w;
+      size_t w;
       if (escape_style)
         {
           for (size_t i = 0; i < len; i++)
@@ -200,53 +213,66 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
       else
         {
           out.append (s, len);
-          w = unicode_display_width (cp);
+          w = unicode_display_width (code_point (s, len, charset));
         }
       if (chars)
-        chars->push_back ({ (uint32_t) start, (uint32_t) (out.size () - start), w, cp,
-                            escape_style, false });
+        chars->push_back ({ (unsigned char) (out.size () - start), (unsigned char) w,
+                            (unsigned char) (escape_style ? char_escape : 0) });
       total += w;
       s += len;
     }
   return total;
 }
 
-/* Length of the C format directive at S (after its '%'), 0 when there
-   is none: argument number, flags, width, precision, size, conversion.  */
+/* The ASCII character that the character C at TEXT stands for itself
+   as, or 0x80 for any other.  */
+inline uint32_t
+plain_ascii (const escaped_char &c, const char *text)
+{
+  return c.length == 1 && !(c.flags & char_escape) && (unsigned char) *text < 0x80
+         ? (unsigned char) *text : 0x80;
+}
+
+/* Length in characters of the C format directive at S (after its '%';
+   N characters, their escaped text at TEXT), 0 when there is none:
+   argument number, flags, width, precision, size, conversion.  */
 size_t
-c_directive_length (const escaped_char *s, size_t n)
+c_directive_length (const escaped_char *s, size_t n, const char *text)
 {
   size_t i = 0;
-  auto digits = [&] () { while (i < n && s[i].cp >= '0' && s[i].cp <= '9') i++; };
-  auto is = [&] (const char *set) { return i < n && s[i].cp < 0x80 && s[i].cp != 0
-                                           && strchr (set, (int) s[i].cp) != nullptr; };
-  size_t save = i;
+  size_t offset = 0;
+  auto at = [&] () { return i < n ? plain_ascii (s[i], text + offset) : 0x80; };
+  auto step = [&] () { offset += s[i].length; i++; };
+  auto digits = [&] () { while (i < n && at () >= '0' && at () <= '9') step (); };
+  auto is = [&] (const char *set) { uint32_t c = at ();
+                                    return c < 0x80 && c != 0 && strchr (set, (int) c) != nullptr; };
+  size_t save = i, save_offset = offset;
   digits ();
-  if (!(i > save && i < n && s[i].cp == '$'))
-    i = save;
+  if (!(i > save && at () == '$'))
+    i = save, offset = save_offset;
   else
-    i++;
+    step ();
   while (is ("-+ #0'I"))
-    i++;
-  if (i < n && s[i].cp == '*')
-    i++;
+    step ();
+  if (at () == '*')
+    step ();
   else
     digits ();
-  if (i < n && s[i].cp == '.')
+  if (at () == '.')
     {
-      i++;
-      if (i < n && s[i].cp == '*')
-        i++;
+      step ();
+      if (at () == '*')
+        step ();
       else
         digits ();
     }
   while (is ("hlLqjzZt"))
-    i++;
-  if (i < n && s[i].cp == '<')
+    step ();
+  if (at () == '<')
     {
       /* <inttypes.h> macros such as <PRIu64>.  */
-      while (i < n && s[i].cp != '>')
-        i++;
+      while (i < n && at () != '>')
+        step ();
       return i < n ? i + 1 : 0;
     }
   if (is ("diouxXeEfFgGaAcspnmC%S"))
@@ -254,47 +280,63 @@ c_directive_length (const escaped_char *s, size_t n)
   return 0;
 }
 
-/* Scratch space of find_breaks: the code points the line-breaking
-   algorithm sees, where each character's start among them, and what the
-   algorithm found.  */
-std::vector<uint32_t> units;
-std::vector<size_t> first_unit;
-std::vector<char> unit_breaks;
+/* Records a decision of the line breaker on the character it names.  */
+void
+note_break (void *, size_t tag, bool may_break)
+{
+  if (tag != SIZE_MAX && may_break)
+    chars[tag].flags |= char_break;
+}
 
-/* The line-break opportunities of the characters [FROM, TO) of `chars`,
-   into BREAKS (index 0 is FROM; true: a line may end before it).  The
+/* Finds the line-break opportunities of the characters [FROM, TO) of
+   `chars` (their escaped text at OFFSET in `escaped`, in CHARSET): sets
+   char_break on those before which a line may end, never the first.  The
    escaped text is what the algorithm sees, so that a backslash is a
    prefix sign; no break falls inside an escape or before an escaped
    "\n", and none inside a C format directive when C_FORMAT.  */
 void
-find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
+find_breaks (size_t from, size_t to, size_t offset, const char *charset, bool c_format)
 {
-  size_t len = to - from;
-  units.clear ();
-  first_unit.resize (len);
-  for (size_t i = 0; i < len; i++)
+  static line_breaker lb;
+  line_breaker_start (&lb, note_break, nullptr);
+  const char *text = escaped.data () + offset;
+  const char *p = text;
+  for (size_t i = from; i < to; i++)
     {
-      const escaped_char &ec = chars[from + i];
-      first_unit[i] = units.size ();
-      if (ec.escape)
+      escaped_char &ec = chars[i];
+      ec.flags &= (unsigned char) ~char_break;
+      if (ec.flags & char_escape)
         for (size_t k = 0; k < ec.length; k++)
-          units.push_back ((unsigned char) escaped[ec.offset + k]);
+          line_breaker_push (&lb, (unsigned char) p[k], k == 0 ? i : SIZE_MAX);
+      else if ((unsigned char) *p < 0x80)
+        line_breaker_push (&lb, (unsigned char) *p, i);
       else
-        units.push_back (ec.cp);
+        line_breaker_push (&lb, code_point (p, ec.length, charset), i);
+      p += ec.length;
     }
-  line_break_opportunities (units.data (), units.size (), unit_breaks);
-  breaks.assign (len, 0);
-  for (size_t i = 1; i < len; i++)
-    breaks[i] = chars[from + i].newline ? 0 : unit_breaks[first_unit[i]];
-  if (c_format)
-    for (size_t i = 0; i < len; i++)
-      if (chars[from + i].cp == '%')
+  line_breaker_finish (&lb);
+  if (from < to)
+    chars[from].flags &= (unsigned char) ~char_break;
+  p = text;
+  for (size_t i = from; i < to; i++)
+    {
+      if (chars[i].flags & char_newline)
+        chars[i].flags &= (unsigned char) ~char_break;
+      if (c_format && plain_ascii (chars[i], p) == '%')
         {
-          size_t dlen = c_directive_length (chars.data () + from + i + 1, len - i - 1);
-          for (size_t k = i + 1; k <= i + dlen && k < len; k++)
-            breaks[k] = 0;
+          const char *q = p + chars[i].length;
+          size_t dlen = c_directive_length (chars.data () + i + 1, to - i - 1, q);
+          for (size_t k = i + 1; k <= i + dlen && k < to; k++)
+            {
+              chars[k].flags &= (unsigned char) ~char_break;
+              q += chars[k].length;
+            }
+          p = q;
           i += dlen;
+          continue;
         }
+      p += chars[i].length;
+    }
 }
 
 /* The blanks between a keyword and its string: one, or in the indented
@@ -309,24 +351,28 @@ keyword_gap (const char *name)
 /* The indentation of continuation lines in the indented style.  */
 enum { INDENT_WIDTH = 8 };
 
-/* The opportunities of the string being wrapped.  */
-std::vector<char> breaks;
-
-/* Appends one continuation line: PREFIX, INDENT, the characters
-   [FROM, TO) quoted.  */
+/* Appends one continuation line: PREFIX, INDENT, the escaped text
+   [FROM, TO) (byte offsets into `escaped`) quoted.  */
 void
 put_line (std::string &buf, const char *prefix, size_t indent, size_t from, size_t to)
 {
   buf.append (prefix);
   buf.append (indent, ' ');
   buf.push_back ('"');
-  if (from < to)
-    {
-      size_t a = chars[from].offset;
-      size_t b = chars[to - 1].offset + chars[to - 1].length;
-      buf.append (escaped, a, b - a);
-    }
+  buf.append (escaped, from, to - from);
   buf.append ("\"\n", 2);
+}
+
+/* After a long string: the scratch space of the wrapping is given back
+   rather than kept at its size for the rest of the run.  */
+void
+release_scratch ()
+{
+  if (escaped.capacity () > (1u << 20))
+    {
+      std::string ().swap (escaped);
+      std::vector<escaped_char> ().swap (chars);
+    }
 }
 
 /* The record being applied.  */
@@ -462,21 +508,31 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       buf.append ("\"\n", 2);
       return;
     }
+  /* The lines will take the escaped text and a few bytes per line: room
+     for them is made now, while the buffer holds nothing else of this
+     string, so that growing it later never holds two copies at once.  */
+  size_t text_size = buf.size () - text_start;
+  buf.reserve (text_start + text_size + text_size / 8 + 64);
   escaped.clear ();
   chars.clear ();
+  /* At most one character per byte.  */
+  chars.reserve (value_len);
   escape_text (escaped, value, value_len, charset, &chars, &inner_newline);
   size_t n = chars.size ();
+  bool whole_found = false;
   if (!inner_newline)
     {
       /* Too wide for the keyword's line; but a string that cannot be
          broken anywhere stays there.  */
-      find_breaks (0, n, c_format, breaks);
+      find_breaks (0, n, 0, charset, c_format);
+      whole_found = true;
       bool breakable = false;
       for (size_t i = 1; i < n && !breakable; i++)
-        breakable = breaks[i] != 0;
+        breakable = (chars[i].flags & char_break) != 0;
       if (!breakable)
         {
           buf.append ("\"\n", 2);
+          release_scratch ();
           return;
         }
     }
@@ -508,57 +564,69 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       put_line (buf, line_prefix, indent, from, to);
   };
 
-  size_t seg_start = 0;
+  /* Character indices, each with the offset of its escaped text.  */
+  size_t seg_start = 0, seg_offset = 0;
   while (seg_start < n)
     {
       size_t seg_end = seg_start;
-      while (seg_end < n && !chars[seg_end].newline)
-        seg_end++;
+      size_t seg_width = 0, seg_bytes = 0;
+      while (seg_end < n && !(chars[seg_end].flags & char_newline))
+        {
+          seg_width += chars[seg_end].width;
+          seg_bytes += chars[seg_end].length;
+          seg_end++;
+        }
       if (seg_end < n)
-        seg_end++;              /* the "\n" belongs to the segment */
-      size_t seg_width = 0;
-      for (size_t i = seg_start; i < seg_end; i++)
-        seg_width += chars[i].width;
+        {
+          /* The "\n" belongs to the segment.  */
+          seg_width += chars[seg_end].width;
+          seg_bytes += chars[seg_end].length;
+          seg_end++;
+        }
       if (!do_wrap || seg_width <= (on_keyword_line ? first_avail : avail))
         {
-          emit (seg_start, seg_end);
+          emit (seg_offset, seg_offset + seg_bytes);
           seg_start = seg_end;
+          seg_offset += seg_bytes;
           continue;
         }
-      size_t len = seg_end - seg_start;
-      find_breaks (seg_start, seg_end, c_format, breaks);
-      size_t line_start = 0;
-      while (line_start < len)
+      if (!(whole_found && seg_start == 0 && seg_end == n))
+        find_breaks (seg_start, seg_end, seg_offset, charset, c_format);
+      size_t line_start = seg_start, line_offset = seg_offset;
+      while (line_start < seg_end)
         {
           size_t width = 0;
-          size_t last_break = 0;      /* 0: none on this line */
+          size_t last_break = 0, break_offset = 0;   /* 0: none on this line */
           size_t line_avail = on_keyword_line ? first_avail : avail;
-          size_t i = line_start;
-          for (; i < len; i++)
+          size_t i = line_start, offset = line_offset;
+          for (; i < seg_end; offset += chars[i].length, i++)
             {
-              if (i > line_start && breaks[i])
-                last_break = i;
-              if (width + chars[seg_start + i].width > line_avail)
+              if (i > line_start && (chars[i].flags & char_break))
+                last_break = i, break_offset = offset;
+              if (width + chars[i].width > line_avail)
                 break;
-              width += chars[seg_start + i].width;
+              width += chars[i].width;
             }
-          size_t cut;
-          if (i == len)
-            cut = len;
+          size_t cut, cut_offset;
+          if (i == seg_end)
+            cut = seg_end, cut_offset = offset;
           else if (last_break > line_start)
-            cut = last_break;
+            cut = last_break, cut_offset = break_offset;
           else
             {
               /* Nothing fits: the line runs on to the next opportunity.  */
-              cut = i;
-              while (cut < len && !(cut > line_start && breaks[cut]))
-                cut++;
+              cut = i, cut_offset = offset;
+              while (cut < seg_end && !(cut > line_start && (chars[cut].flags & char_break)))
+                cut_offset += chars[cut].length, cut++;
             }
-          emit (seg_start + line_start, seg_start + cut);
+          emit (line_offset, cut_offset);
           line_start = cut;
+          line_offset = cut_offset;
         }
       seg_start = seg_end;
+      seg_offset += seg_bytes;
     }
+  release_scratch ();
 }
 
 static void
