@@ -485,12 +485,14 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
          const message_layout *layout, uint32_t field, bool obsolete)
 {
   std::string &buf = out.buf;
-  if (layout != nullptr && wrap_strings
+  /* Lines as read are kept only where lines are broken at all: neither
+     --no-wrap nor the message's no-wrap flag.  */
+  bool do_wrap = wrap_strings && wrap != wrap_no;
+  if (layout != nullptr && do_wrap
       && put_as_read (buf, line_prefix, name, value, value_len, charset, layout, field,
                       obsolete))
     return;
 
-  bool do_wrap = wrap_strings && wrap != wrap_no;
   size_t prefix_len = strlen (line_prefix);
   size_t gap = keyword_gap (name);
   size_t head = prefix_len + strlen (name) + gap;
