@@ -121,6 +121,18 @@ is_word_char (unsigned char c)
   return c_isalnum (c) || c == '_' || c == '-' || c == '.' || c >= 0x80;
 }
 
+/* Notes a non-ASCII byte of a string, raw or escaped, under a header
+   that declared ASCII.  */
+void
+note_nonascii_in_ascii ()
+{
+  if (lex.ascii_declared && !lex.nonascii_in_ascii)
+    {
+      lex.nonascii_in_ascii = true;
+      lex.nonascii_in_ascii_line = lex.line;
+    }
+}
+
 /* Lexes a string whose opening quote was just consumed.  */
 bool
 lex_string (po_token *tok)
@@ -181,7 +193,10 @@ lex_string (po_token *tok)
                     }
                   out.push_back ((char) v);
                   if (v >= 0x80)
-                    tok->escaped_nonascii = true;
+                    {
+                      tok->escaped_nonascii = true;
+                      note_nonascii_in_ascii ();
+                    }
                   continue;
                 }
               break;
@@ -193,7 +208,10 @@ lex_string (po_token *tok)
                     v = v * 8 + (*p++ - '0');
                   out.push_back ((char) (v & 0xFF));
                   if ((v & 0xFF) >= 0x80)
-                    tok->escaped_nonascii = true;
+                    {
+                      tok->escaped_nonascii = true;
+                      note_nonascii_in_ascii ();
+                    }
                   continue;
                 }
               break;
@@ -235,11 +253,7 @@ lex_string (po_token *tok)
         }
       if (lex.scanner == nullptr)
         {
-          if (lex.ascii_declared && !lex.nonascii_in_ascii)
-            {
-              lex.nonascii_in_ascii = true;
-              lex.nonascii_in_ascii_line = lex.line;
-            }
+          note_nonascii_in_ascii ();
           out.push_back ((char) c);
           p++;
           continue;
@@ -475,6 +489,20 @@ po_lex (po_token *tok)
     }
 }
 
+/* The header declares ASCII under NAME: the non-ASCII bytes of the
+   strings read so far, the header's own among them, count too.  */
+static void
+declare_ascii (const char *name)
+{
+  lex.ascii_declared = true;
+  lex.ascii_name = name;
+  if (lex.nonascii_undeclared && !lex.nonascii_in_ascii)
+    {
+      lex.nonascii_in_ascii = true;
+      lex.nonascii_in_ascii_line = lex.nonascii_line;
+    }
+}
+
 void
 po_lex_charset_set (const char *header_msgstr, const char *filename)
 {
@@ -498,10 +526,7 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
       size_t n = strlen (filename);
       bool is_template = n >= 4 && memcmp (filename + n - 4, ".pot", 4) == 0;
       if (strcmp (name, "CHARSET") == 0 && is_template)
-        {
-          lex.ascii_declared = true;
-          lex.ascii_name = name;
-        }
+        declare_ascii (name);
       else
         {
           char *text = xasprintf (_("The charset \"%s\" is not a known encoding name.\n"
@@ -518,10 +543,7 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
       return;
     }
   if (canon == po_charset_ascii)
-    {
-      lex.ascii_declared = true;
-      lex.ascii_name = name;
-    }
+    declare_ascii (name);
   free (name);
   lex.charset = canon;
   lex.scanner = (canon == po_charset_ascii) ? nullptr : po_charset_character_scanner (canon);
