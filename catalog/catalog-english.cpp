@@ -46,7 +46,7 @@ msgdomain_list_english (msgdomain_list *mdlp)
               len = len1;
               text = static_cast<char *> (xmemdup (mp->msgid, len1));
             }
-          free (const_cast<char *> (mp->msgstr));
+          message_free_string (mp, mp->msgstr);
           mp->msgstr = text;
           mp->msgstr_len = len;
         }

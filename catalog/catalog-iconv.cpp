@@ -176,7 +176,7 @@ convert_field (iconv_t cd, const list_conversion &lc, const message *mp, const c
     {
       if (changed && out != *p)
         *changed = true;
-      free (const_cast<char *> (*p));
+      message_free_string (mp, *p);
       *p = to_cstring (out);
     }
   return true;
@@ -215,7 +215,7 @@ convert_msgstr (iconv_t cd, const list_conversion &lc, message *mp)
     }
   if (!lc.dry_run)
     {
-      free (const_cast<char *> (mp->msgstr));
+      message_free_string (mp, mp->msgstr);
       mp->msgstr = static_cast<char *> (xmemdup (result.data (), result.size ()));
       mp->msgstr_len = result.size ();
     }
@@ -303,7 +303,7 @@ rewrite_header_charsets (message_list *mlp, const char *to)
         continue;
       /* The header has one translation; further forms would be lost.  */
       char *text = header_replace_charset (mp->msgstr, to);
-      free (const_cast<char *> (mp->msgstr));
+      message_free_string (mp, mp->msgstr);
       mp->msgstr = text;
       mp->msgstr_len = strlen (text) + 1;
     }

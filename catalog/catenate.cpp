@@ -201,7 +201,7 @@ forms_of (const message *mp)
 void
 set_translation (message *mp, const std::string &bytes)
 {
-  free (const_cast<char *> (mp->msgstr));
+  message_free_string (mp, mp->msgstr);
   mp->msgstr = static_cast<char *> (xmemdup (bytes.data (), bytes.size ()));
   mp->msgstr_len = bytes.size ();
 }

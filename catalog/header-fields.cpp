@@ -169,7 +169,7 @@ msgdomain_list_set_header_field (msgdomain_list *mdlp, const char *field, const 
             }
           /* Further plural-like forms after the first NUL are dropped: a
              header has one translation.  */
-          free (const_cast<char *> (mp->msgstr));
+          message_free_string (mp, mp->msgstr);
           mp->msgstr = to_cstring (r);
           mp->msgstr_len = r.size () + 1;
         }

@@ -1,12 +1,14 @@
 /* The catalog model: messages, message lists, text domains and whole
    catalogs.  Strings of a message are owned by it (allocated with
-   xmalloc); lists own their messages unless freed with keep_messages.  */
+   xmalloc), but for the file name of its own position, which messages
+   share; lists own their messages unless freed with keep_messages.  */
 #ifndef VOX_CATALOG_MESSAGE_H
 #define VOX_CATALOG_MESSAGE_H
 
 #include "catalog/str-list.h"
 
 #include <cstddef>
+#include <cstdint>
 
 /* A file name and a line number.  Line numbers are 1-based; (size_t)-1
    means the line is unknown.  */
@@ -103,11 +105,14 @@ struct message
   format_status format_flags[NFORMATS];
   argument_range range;
   wrap_status wrap;
+  bool obsolete;
+  int mark;
+  /* The bytes of the block that the record begins, with the strings
+     stored in it (message_alloc_packed); 0 for a record of its own.  */
+  uint32_t block_size;
   const char *previous_msgctxt;
   const char *previous_msgid;
   const char *previous_msgid_plural;
-  bool obsolete;
-  int mark;
   message_layout *layout;       /* none: nothing to keep */
 };
 
@@ -118,11 +123,37 @@ is_header (const message *mp)
   return mp->msgctxt == nullptr && mp->msgid[0] == '\0';
 }
 
-/* Keeps the given strings (which must come from xmalloc); copies the
-   position's file name.  */
+/* Keeps the given strings (which must come from xmalloc).  The
+   position's file name is not the message's own: messages share one copy
+   of each name, which lives until the program ends.  */
 message *message_alloc (const char *msgctxt, const char *msgid,
                         const char *msgid_plural, const char *msgstr,
                         size_t msgstr_len, const filepos *pp);
+
+/* Which strings message_alloc_packed stores in the message's own block.  */
+enum : unsigned
+{
+  pack_ids = 1,                 /* context, msgid and plural msgid */
+  pack_translation = 2,         /* msgstr */
+  pack_previous = 4             /* the previous ids */
+};
+
+/* A message as message_alloc makes it, also taking the previous ids,
+   laid out for a catalog being read: the record is cut from large
+   blocks shared with the other messages made so, and the strings that
+   PACK names are copied behind it (their own blocks freed) unless they
+   are long, so that an entry costs one block instead of one per string.
+   The other strings are kept as given.  Code that replaces a string of a
+   message frees the old one with message_free_string, which knows; the
+   ids are packed by every reader, the translation and the previous ids
+   only for a tool that says so (others free them directly).  */
+message *message_alloc_packed (char *msgctxt, char *msgid, char *msgid_plural,
+                               char *msgstr, size_t msgstr_len, const filepos *pp,
+                               char *prev_msgctxt, char *prev_msgid,
+                               char *prev_msgid_plural, unsigned pack);
+/* Frees S, a string of MP that is being replaced or dropped, unless it is
+   stored in MP's own block.  */
+void message_free_string (const message *mp, const char *s);
 void message_free (message *mp);
 void message_comment_append (message *mp, const char *comment);
 void message_comment_dot_append (message *mp, const char *comment);
@@ -131,6 +162,9 @@ void message_comment_filepos (message *mp, const char *name, size_t line);
 /* Adds each of the N positions of LIST that MP does not have yet, in
    order; linear in the number of positions, however many there are.  */
 void message_comment_filepos_list (message *mp, const filepos *list, size_t n);
+/* The same, taking over the names of LIST (xmalloc'd) instead of copying
+   them: those not kept are freed, and LIST is left without names.  */
+void message_comment_filepos_list_take (message *mp, filepos *list, size_t n);
 /* Puts the positions of MP in order: by file name (byte-wise), then by
    line, equal ones keeping their order.  */
 void message_sort_filepos (message *mp);
@@ -154,12 +188,19 @@ message_list *message_list_alloc (bool use_hashtable);
 /* KEEP_MESSAGES 0 frees the messages too, 1 only the list.  */
 void message_list_free (message_list *mlp, int keep_messages);
 void message_list_append (message_list *mlp, message *mp);
+/* Appends MP unless the list has a message with its context and msgid:
+   returns that one (MP is then not appended), or none.  One search of the
+   index where a search and an append would take two.  */
+message *message_list_add_unique (message_list *mlp, message *mp);
 void message_list_prepend (message_list *mlp, message *mp);
 void message_list_insert_at (message_list *mlp, size_t n, message *mp);
 void message_list_delete_nth (message_list *mlp, size_t n);
 /* Keeps, in order, the messages for which PREDICATE holds; the others are
    removed from the list (not freed).  */
 void message_list_remove_if_not (message_list *mlp, message_predicate *predicate);
+/* Frees the search index of a list that is only walked from now on (the
+   input of a writer); a search then goes through the list.  */
+void message_list_drop_index (message_list *mlp);
 /* Rebuilds the index after msgids or contexts were changed in place;
    returns true when that made two messages collide.  */
 bool message_list_msgids_changed (message_list *mlp);

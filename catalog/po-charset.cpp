@@ -127,31 +127,7 @@ scan_single (const unsigned char *, size_t)
 size_t
 scan_utf8 (const unsigned char *s, size_t n)
 {
-  unsigned char c = s[0];
-  if (c < 0x80)
-    return 1;
-  size_t len;
-  uint32_t min;
-  if (c >= 0xC2 && c <= 0xDF)
-    len = 2, min = 0x80;
-  else if (c >= 0xE0 && c <= 0xEF)
-    len = 3, min = 0x800;
-  else if (c >= 0xF0 && c <= 0xF4)
-    len = 4, min = 0x10000;
-  else
-    return 0;
-  uint32_t uc = c & (0x7F >> len);
-  for (size_t i = 1; i < len; i++)
-    {
-      if (i >= n)
-        return (size_t) -2;
-      if ((s[i] & 0xC0) != 0x80)
-        return 0;
-      uc = (uc << 6) | (s[i] & 0x3F);
-    }
-  if (uc < min || uc > 0x10FFFF || (uc >= 0xD800 && uc <= 0xDFFF))
-    return 0;
-  return len;
+  return po_charset_scan_utf8 (s, n);
 }
 
 /* A two-byte character with a lead byte already accepted: the trail byte

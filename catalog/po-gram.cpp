@@ -122,7 +122,8 @@ struct entry
   char *msgctxt = nullptr;
   char *msgid = nullptr;
   char *msgid_plural = nullptr;
-  std::string msgstr;
+  char *msgstr_single = nullptr;  /* the translation of a singular entry */
+  size_t msgstr_single_len = 0;
   filepos msgid_pos {};
   filepos msgstr_pos {};
 
@@ -134,11 +135,16 @@ struct entry
     free (msgctxt);
     free (msgid);
     free (msgid_plural);
+    free (msgstr_single);
     prev_msgctxt = prev_msgid = prev_msgid_plural = msgctxt = msgid = msgid_plural = nullptr;
+    msgstr_single = nullptr;
   }
 };
 
+/* The strings of the field being read, and the forms of a plural entry;
+   kept from entry to entry so that their room is reused.  */
 std::string scratch;
+std::string plural_forms;
 
 /* Parses an entry starting at a msgctxt or msgid token (previous or
    not).  */
@@ -229,7 +235,7 @@ parse_entry (parser &ps)
           e.release ();
           return;
         }
-      e.msgstr.clear ();
+      plural_forms.clear ();
       unsigned long expected = 0;
       while (ps.tok.kind == po_tok_msgstr_index)
         {
@@ -249,8 +255,8 @@ parse_entry (parser &ps)
               e.release ();
               return;
             }
-          e.msgstr.append (scratch);
-          e.msgstr.push_back ('\0');
+          plural_forms.append (scratch);
+          plural_forms.push_back ('\0');
           expected++;
         }
     }
@@ -266,8 +272,9 @@ parse_entry (parser &ps)
           e.release ();
           return;
         }
-      e.msgstr.assign (scratch);
-      e.msgstr.push_back ('\0');
+      /* The one form with its NUL: the string as it is.  */
+      e.msgstr_single = dup_text (scratch);
+      e.msgstr_single_len = scratch.size () + 1;
     }
   else if (ps.tok.kind == po_tok_msgstr_index)
     {
@@ -291,16 +298,22 @@ parse_entry (parser &ps)
       e.release ();
       return;
     }
+  char *msgstr = e.msgstr_single;
+  size_t msgstr_len = e.msgstr_single_len;
+  e.msgstr_single = nullptr;
+  if (msgstr == nullptr)
+    {
+      msgstr_len = plural_forms.size ();
+      msgstr = static_cast<char *> (xmalloc (msgstr_len));
+      memcpy (msgstr, plural_forms.data (), msgstr_len);
+    }
   if (e.msgctxt == nullptr && e.msgid[0] == '\0' && !obsolete)
     {
       /* The header: later strings are in its charset.  */
-      po_lex_charset_set (e.msgstr.c_str (), ps.file_name);
+      po_lex_charset_set (msgstr, ps.file_name);
       ps.header_seen = true;
     }
   ps.recovering = false;
-  size_t msgstr_len = e.msgstr.size ();
-  char *msgstr = static_cast<char *> (xmalloc (msgstr_len));
-  memcpy (msgstr, e.msgstr.data (), msgstr_len);
   catalog_reader_seen_message (ps.reader, e.msgctxt, e.msgid, &e.msgid_pos, e.msgid_plural,
                                msgstr, msgstr_len, &e.msgstr_pos, e.prev_msgctxt,
                                e.prev_msgid, e.prev_msgid_plural, false, obsolete);

@@ -3,6 +3,7 @@
    "#|" (or "#~|") prefix as a previous id; any other '#' starts a comment
    that runs to the end of the line.  */
 #include "catalog/po-lex.h"
+#include "catalog/byte-scan.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog-abstract.h"
 #include "catalog/xerror.h"
@@ -12,20 +13,96 @@
 #include "support/nls.h"
 #include "support/xalloc.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 bool pass_obsolete_entries;
 
+/* The bytes of the file, with a NUL after them.  The block is mapped
+   directly from the system, so that the lexer can give back the pages it
+   has passed (release_before): a catalog read into messages then never
+   occupies memory twice over.  */
+class input_buffer
+{
+public:
+  input_buffer () = default;
+  input_buffer (const input_buffer &) = delete;
+  input_buffer &operator= (const input_buffer &) = delete;
+  ~input_buffer () { clear (); }
+
+  char *data () const { return base_; }
+  size_t capacity () const { return capacity_; }
+
+  /* Room for at least N bytes; the first KEEP bytes are kept.  */
+  void reserve (size_t n, size_t keep)
+  {
+    if (n <= capacity_)
+      return;
+    size_t page = page_size ();
+    if (n > SIZE_MAX - page)
+      xalloc_die ();
+    size_t size = (n + page - 1) / page * page;
+    void *block = mmap (nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+      xalloc_die ();
+    if (keep > 0)
+      memcpy (block, base_, keep);
+    clear ();
+    base_ = static_cast<char *> (block);
+    mapped_ = base_;
+    capacity_ = size;
+  }
+
+  /* Gives back the whole pages before P.  */
+  void release_before (const char *p)
+  {
+    size_t page = page_size ();
+    size_t upto = (size_t) (p - base_) / page * page;
+    size_t done = (size_t) (mapped_ - base_);
+    if (upto > done)
+      {
+        munmap (mapped_, upto - done);
+        mapped_ = base_ + upto;
+      }
+  }
+
+  void clear ()
+  {
+    if (base_ != nullptr)
+      munmap (mapped_, capacity_ - (size_t) (mapped_ - base_));
+    base_ = mapped_ = nullptr;
+    capacity_ = 0;
+  }
+
+private:
+  static size_t page_size ()
+  {
+    static const size_t size = (size_t) sysconf (_SC_PAGESIZE);
+    return size;
+  }
+
+  char *base_ = nullptr;
+  char *mapped_ = nullptr;      /* the first page still mapped */
+  size_t capacity_ = 0;
+};
+
+/* How far the lexer gets before it gives back what lies behind it.  */
+const size_t release_step = (size_t) 2 << 20;
+
 struct lexer_state
 {
-  std::vector<char> buffer;     /* the file, NUL-terminated */
+  input_buffer buffer;          /* the file, NUL-terminated */
   const char *p;                /* next byte */
   const char *end;              /* the terminating NUL */
+  const char *released;         /* the buffer before it is given back */
   size_t line;
   const char *line_start;       /* the first byte of the current line */
   bool line_obsolete;           /* the current line started with "#~" */
@@ -34,6 +111,8 @@ struct lexer_state
   /* Decoding of strings.  */
   const char *charset;          /* canonical, or none: bytes */
   character_scanner_t scanner;  /* none: single bytes */
+  bool utf8;                    /* the charset is UTF-8 */
+  bool weird;                   /* bytes below 0x80 inside characters */
   bool nonascii_undeclared;
   size_t nonascii_line;
   /* The header declared ASCII (or, in a template, the placeholder
@@ -46,44 +125,51 @@ struct lexer_state
 
 lexer_state lex;
 
-/* Reads the whole stream.  */
-void
+/* Reads the whole stream; returns its size.  A regular file is read into
+   a block of its size with one read.  */
+size_t
 read_all (FILE *fp, const char *real_filename)
 {
-  lex.buffer.clear ();
+  /* The first block: room for the file, the NUL and one byte more, so
+     that the end of the file is seen by the first read.  */
+  size_t first = 65536;
+  struct stat st;
+  if (fstat (fileno (fp), &st) == 0 && S_ISREG (st.st_mode) && st.st_size >= 0
+      && (uintmax_t) st.st_size < SIZE_MAX / 4)
+    {
+      /* Reading goes on from the stream's position, buffered bytes
+         included.  */
+      off_t at = ftello (fp);
+      size_t left = (size_t) st.st_size - (at > 0 && at <= st.st_size ? (size_t) at : 0);
+      first = left + 2;
+    }
   size_t size = 0;
-  size_t cap = 65536;
-  lex.buffer.resize (cap);
   for (;;)
     {
-      if (size == cap)
-        {
-          cap *= 2;
-          lex.buffer.resize (cap);
-        }
-      size_t n = fread (lex.buffer.data () + size, 1, cap - size, fp);
+      if (lex.buffer.capacity () - size < 2)
+        lex.buffer.reserve (size == 0 ? first : xsum3 (size, size / 2, 65536), size);
+      size_t room = lex.buffer.capacity () - 1 - size;
+      size_t n = fread (lex.buffer.data () + size, 1, room, fp);
       size += n;
-      if (n == 0)
+      if (n < room)
         {
           if (ferror (fp))
             error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_filename);
           break;
         }
     }
-  lex.buffer.resize (size + 1);
-  lex.buffer[size] = '\0';
-  lex.buffer.shrink_to_fit ();
+  lex.buffer.data ()[size] = '\0';
+  return size;
 }
 
 /* NUL bytes cannot be held in the C strings of the model: each line with
-   one is reported, and the bytes are dropped.  */
-void
-drop_nul_bytes ()
+   one is reported, and the bytes are dropped.  Returns the new size.  */
+size_t
+drop_nul_bytes (size_t size)
 {
   char *data = lex.buffer.data ();
-  size_t size = lex.buffer.size () - 1;
   if (memchr (data, '\0', size) == nullptr)
-    return;
+    return size;
   size_t out = 0;
   size_t line = 1;
   size_t reported_line = 0;
@@ -105,7 +191,7 @@ drop_nul_bytes ()
       data[out++] = c;
     }
   data[out] = '\0';
-  lex.buffer.resize (out + 1);
+  return out;
 }
 
 void
@@ -133,7 +219,56 @@ note_nonascii_in_ascii ()
     }
 }
 
-/* Lexes a string whose opening quote was just consumed.  */
+/* Notes the non-ASCII bytes of the run [P, Q) of a string and checks that
+   they are characters of the charset, for charsets whose characters hold
+   no ASCII bytes (so no character reaches past the run).  The first
+   invalid one is reported (once per string: OK is cleared).  */
+void
+check_nonascii_run (const char *p, const char *q, po_token *tok, bool &ok)
+{
+  tok->raw_nonascii = true;
+  if (lex.charset == nullptr)
+    {
+      if (!lex.nonascii_undeclared)
+        {
+          lex.nonascii_undeclared = true;
+          lex.nonascii_line = lex.line;
+        }
+      return;
+    }
+  if (lex.scanner == nullptr)
+    {
+      note_nonascii_in_ascii ();
+      return;
+    }
+  const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
+  const unsigned char *stop = reinterpret_cast<const unsigned char *> (q);
+  const unsigned char *end = reinterpret_cast<const unsigned char *> (lex.end);
+  while (u < stop)
+    {
+      if (*u < 0x80)
+        {
+          u++;
+          continue;
+        }
+      size_t n = lex.utf8 ? po_charset_scan_utf8 (u, end - u) : lex.scanner (u, end - u);
+      if (n == 0 || n == (size_t) -2)
+        {
+          if (ok)
+            error_here (n == 0 ? _("invalid multibyte sequence")
+                               : _("incomplete multibyte sequence at end of file"));
+          ok = false;
+          u++;
+          continue;
+        }
+      u += n;
+    }
+}
+
+/* Lexes a string whose opening quote was just consumed.  The runs between
+   quotes, backslashes and newlines are found a block at a time and taken
+   over whole; only their non-ASCII bytes go through the charset's
+   decoder, character by character.  */
 bool
 lex_string (po_token *tok)
 {
@@ -146,17 +281,59 @@ lex_string (po_token *tok)
   bool ok = true;
   for (;;)
     {
+      const char *q;
+      if (lex.weird)
+        {
+          /* A character of these charsets may hold a backslash: each one
+             is decoded where it starts.  */
+          q = p;
+          while (q < lex.end && (unsigned char) *q < 0x80 && !byte_scan::is_string_stop (*q))
+            q++;
+          if (q < lex.end && (unsigned char) *q >= 0x80)
+            {
+              out.append (p, q - p);
+              p = q;
+              tok->raw_nonascii = true;
+              size_t n = lex.scanner (reinterpret_cast<const unsigned char *> (p), lex.end - p);
+              if (n == 0 || n == (size_t) -2)
+                {
+                  /* Once per string: the bytes that follow are
+                     resynchronised one by one.  */
+                  lex.p = p;
+                  if (ok)
+                    error_here (n == 0 ? _("invalid multibyte sequence")
+                                       : _("incomplete multibyte sequence at end of file"));
+                  ok = false;
+                  n = 1;
+                }
+              out.append (p, n);
+              p += n;
+              continue;
+            }
+        }
+      else
+        {
+          bool high = false;
+          q = byte_scan::find_string_stop (p, lex.end, &high);
+          if (high)
+            {
+              lex.p = p;
+              check_nonascii_run (p, q, tok, ok);
+            }
+        }
+      out.append (p, q - p);
+      p = q;
+      if (p == lex.end)
+        {
+          lex.p = p;
+          error_here (_("end-of-file within string"));
+          return ok;
+        }
       unsigned char c = *p;
       if (c == '"')
         {
           p++;
           break;
-        }
-      if (c == '\0' && p == lex.end)
-        {
-          lex.p = p;
-          error_here (_("end-of-file within string"));
-          return ok;
         }
       if (c == '\n')
         {
@@ -164,116 +341,67 @@ lex_string (po_token *tok)
           error_here (_("end-of-line within string"));
           return ok;
         }
-      if (c == '\\')
+      /* A backslash.  */
+      p++;
+      c = *p;
+      switch (c)
         {
-          p++;
-          c = *p;
-          switch (c)
+        case 'n': out.push_back ('\n'); p++; tok->newline = true; continue;
+        case 't': out.push_back ('\t'); p++; continue;
+        case 'b': out.push_back ('\b'); p++; continue;
+        case 'r': out.push_back ('\r'); p++; continue;
+        case 'f': out.push_back ('\f'); p++; continue;
+        case 'v': out.push_back ('\v'); p++; continue;
+        case 'a': out.push_back ('\a'); p++; continue;
+        case '\\': case '"': case '\'': case '?':
+          out.push_back ((char) c); p++; continue;
+        case 'x':
+          if (c_isxdigit ((unsigned char) p[1]))
             {
-            case 'n': out.push_back ('\n'); p++; tok->newline = true; continue;
-            case 't': out.push_back ('\t'); p++; continue;
-            case 'b': out.push_back ('\b'); p++; continue;
-            case 'r': out.push_back ('\r'); p++; continue;
-            case 'f': out.push_back ('\f'); p++; continue;
-            case 'v': out.push_back ('\v'); p++; continue;
-            case 'a': out.push_back ('\a'); p++; continue;
-            case '\\': case '"': case '\'': case '?':
-              out.push_back ((char) c); p++; continue;
-            case 'x':
-              if (c_isxdigit ((unsigned char) p[1]))
+              p++;
+              unsigned int v = 0;
+              while (c_isxdigit ((unsigned char) *p))
                 {
+                  int d = c_isdigit ((unsigned char) *p) ? *p - '0'
+                                                         : c_tolower ((unsigned char) *p) - 'a' + 10;
+                  v = ((v << 4) | d) & 0xFF;
                   p++;
-                  unsigned int v = 0;
-                  while (c_isxdigit ((unsigned char) *p))
-                    {
-                      int d = c_isdigit ((unsigned char) *p) ? *p - '0'
-                                                             : c_tolower ((unsigned char) *p) - 'a' + 10;
-                      v = ((v << 4) | d) & 0xFF;
-                      p++;
-                    }
-                  out.push_back ((char) v);
-                  if (v >= 0x80)
-                    {
-                      tok->escaped_nonascii = true;
-                      note_nonascii_in_ascii ();
-                    }
-                  continue;
                 }
-              break;
-            default:
-              if (c >= '0' && c <= '7')
+              out.push_back ((char) v);
+              if (v >= 0x80)
                 {
-                  unsigned int v = 0;
-                  for (int i = 0; i < 3 && *p >= '0' && *p <= '7'; i++)
-                    v = v * 8 + (*p++ - '0');
-                  out.push_back ((char) (v & 0xFF));
-                  if ((v & 0xFF) >= 0x80)
-                    {
-                      tok->escaped_nonascii = true;
-                      note_nonascii_in_ascii ();
-                    }
-                  continue;
+                  tok->escaped_nonascii = true;
+                  note_nonascii_in_ascii ();
                 }
-              break;
+              continue;
             }
-          lex.p = p;
-          if (c == '\n' || (c == '\0' && p == lex.end))
+          break;
+        default:
+          if (c >= '0' && c <= '7')
             {
-              error_here (c == '\n' ? _("end-of-line within string")
-                                    : _("end-of-file within string"));
-              return ok;
+              unsigned int v = 0;
+              for (int i = 0; i < 3 && *p >= '0' && *p <= '7'; i++)
+                v = v * 8 + (*p++ - '0');
+              out.push_back ((char) (v & 0xFF));
+              if ((v & 0xFF) >= 0x80)
+                {
+                  tok->escaped_nonascii = true;
+                  note_nonascii_in_ascii ();
+                }
+              continue;
             }
-          error_here (_("invalid control sequence"));
-          /* Go on with the rest of the string.  */
-          p++;
-          continue;
+          break;
         }
-      if (c < 0x80)
+      lex.p = p;
+      if (c == '\n' || (c == '\0' && p == lex.end))
         {
-          /* A run of plain ASCII bytes.  */
-          const char *q = p + 1;
-          while ((unsigned char) *q >= 0x20 && (unsigned char) *q < 0x80 && *q != '"' && *q != '\\')
-            q++;
-          out.append (p, q - p);
-          p = q;
-          continue;
+          error_here (c == '\n' ? _("end-of-line within string")
+                                : _("end-of-file within string"));
+          return ok;
         }
-      /* A byte of a non-ASCII character.  */
-      tok->raw_nonascii = true;
-      if (lex.charset == nullptr)
-        {
-          if (!lex.nonascii_undeclared)
-            {
-              lex.nonascii_undeclared = true;
-              lex.nonascii_line = lex.line;
-            }
-          out.push_back ((char) c);
-          p++;
-          continue;
-        }
-      if (lex.scanner == nullptr)
-        {
-          note_nonascii_in_ascii ();
-          out.push_back ((char) c);
-          p++;
-          continue;
-        }
-      size_t n = lex.scanner (reinterpret_cast<const unsigned char *> (p), lex.end - p);
-      if (n == 0 || n == (size_t) -2)
-        {
-          /* Once per string: the bytes that follow are resynchronised
-             one by one.  */
-          lex.p = p;
-          if (ok)
-            error_here (n == 0 ? _("invalid multibyte sequence")
-                               : _("incomplete multibyte sequence at end of file"));
-          ok = false;
-          out.push_back ((char) c);
-          p++;
-          continue;
-        }
-      out.append (p, n);
-      p += n;
+      error_here (_("invalid control sequence"));
+      /* Go on with the rest of the string.  */
+      p++;
     }
   lex.p = p;
   return ok;
@@ -309,16 +437,18 @@ po_lex_start (FILE *fp, const char *real_filename, const char *logical_filename)
   gram_pos.file_name = lex.file_name;
   gram_pos.line_number = 1;
   gram_pos_column = 0;
-  read_all (fp, real_filename);
-  drop_nul_bytes ();
+  size_t size = drop_nul_bytes (read_all (fp, real_filename));
   lex.p = lex.buffer.data ();
-  lex.end = lex.p + lex.buffer.size () - 1;
+  lex.end = lex.p + size;
+  lex.released = lex.p;
   lex.line = 1;
   lex.line_start = lex.p;
   lex.line_obsolete = false;
   lex.line_previous = false;
   lex.charset = nullptr;
   lex.scanner = nullptr;
+  lex.utf8 = false;
+  lex.weird = false;
   lex.nonascii_undeclared = false;
   lex.nonascii_line = 0;
   lex.ascii_declared = false;
@@ -333,7 +463,7 @@ po_lex_start (FILE *fp, const char *real_filename, const char *logical_filename)
 void
 po_lex_end ()
 {
-  std::vector<char> ().swap (lex.buffer);
+  lex.buffer.clear ();
   lex.p = lex.end = nullptr;
 }
 
@@ -342,11 +472,14 @@ po_lex (po_token *tok)
 {
   for (;;)
     {
+      const char *p = lex.p;
+      unsigned char c = *p;
+      while (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
+        c = *++p;
+      lex.p = p;
       tok->obsolete = lex.line_obsolete;
       tok->previous = lex.line_previous;
       tok->line = lex.line;
-      const char *p = lex.p;
-      unsigned char c = *p;
       if (c == '\0' && p == lex.end)
         {
           tok->kind = po_tok_eof;
@@ -360,11 +493,12 @@ po_lex (po_token *tok)
           lex.line_start = lex.p;
           lex.line_obsolete = false;
           lex.line_previous = false;
-          continue;
-        }
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
-        {
-          lex.p = p + 1;
+          /* Tokens never reach back past their line.  */
+          if ((size_t) (lex.p - lex.released) >= release_step)
+            {
+              lex.buffer.release_before (lex.p);
+              lex.released = lex.p;
+            }
           continue;
         }
       gram_pos.line_number = lex.line;
@@ -418,16 +552,16 @@ po_lex (po_token *tok)
             q++;
           size_t n = q - p;
           lex.p = q;
-          auto is = [&] (const char *w) { return strlen (w) == n && memcmp (p, w, n) == 0; };
-          if (is ("msgid"))
+          auto is = [&] (const char *w, size_t len) { return n == len && memcmp (p, w, len) == 0; };
+          if (is ("msgid", 5))
             tok->kind = po_tok_msgid;
-          else if (is ("msgid_plural"))
+          else if (is ("msgid_plural", 12))
             tok->kind = po_tok_msgid_plural;
-          else if (is ("msgctxt"))
+          else if (is ("msgctxt", 7))
             tok->kind = po_tok_msgctxt;
-          else if (is ("domain"))
+          else if (is ("domain", 6))
             tok->kind = po_tok_domain;
-          else if (is ("msgstr"))
+          else if (is ("msgstr", 6))
             {
               tok->kind = po_tok_msgstr;
               /* "msgstr[N]", blanks allowed around the parts.  */
@@ -546,6 +680,8 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
     declare_ascii (name);
   free (name);
   lex.charset = canon;
+  lex.utf8 = canon == po_charset_utf8;
+  lex.weird = po_is_charset_weird (canon);
   lex.scanner = (canon == po_charset_ascii) ? nullptr : po_charset_character_scanner (canon);
   /* Single-byte charsets need no scanning.  */
   if (lex.scanner == po_charset_character_scanner (po_charset_ascii))

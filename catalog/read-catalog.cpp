@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 /* The line of the file each pending position was read from, so that the
@@ -44,8 +45,7 @@ default_reset_comment_state (default_catalog_reader *reader)
   reader->pending_filepos_count = 0;
   pending_filepos_source_lines.clear ();
   reader->pending_fuzzy = false;
-  for (int i = 0; i < NFORMATS; i++)
-    reader->pending_format[i] = undecided;
+  memset (reader->pending_format, undecided, sizeof reader->pending_format);
   reader->pending_range.min = -1;
   reader->pending_range.max = -1;
   reader->pending_wrap = wrap_undecided;
@@ -54,19 +54,25 @@ default_reset_comment_state (default_catalog_reader *reader)
 void
 default_copy_comment_state (default_catalog_reader *reader, message *mp)
 {
+  /* What is pending moves over when the message has none of its own.  */
   if (reader->keep_comments)
     {
-      if (reader->pending_comments != nullptr)
+      if (reader->pending_comments != nullptr && mp->translator_comments == nullptr)
+        std::swap (mp->translator_comments, reader->pending_comments);
+      else if (reader->pending_comments != nullptr)
         for (size_t j = 0; j < reader->pending_comments->nitems; j++)
           message_comment_append (mp, reader->pending_comments->item[j]);
-      if (reader->pending_comment_dot != nullptr)
+      if (reader->pending_comment_dot != nullptr && mp->comment_dot == nullptr)
+        std::swap (mp->comment_dot, reader->pending_comment_dot);
+      else if (reader->pending_comment_dot != nullptr)
         for (size_t j = 0; j < reader->pending_comment_dot->nitems; j++)
           message_comment_dot_append (mp, reader->pending_comment_dot->item[j]);
     }
-  message_comment_filepos_list (mp, reader->pending_filepos, reader->pending_filepos_count);
+  if (reader->pending_filepos_count > 0)
+    message_comment_filepos_list_take (mp, reader->pending_filepos,
+                                       reader->pending_filepos_count);
   mp->fuzzy = reader->pending_fuzzy;
-  for (int i = 0; i < NFORMATS; i++)
-    mp->format_flags[i] = reader->pending_format[i];
+  memcpy (mp->format_flags, reader->pending_format, sizeof mp->format_flags);
   mp->range = reader->pending_range;
   mp->wrap = reader->pending_wrap;
 }
@@ -223,7 +229,8 @@ attach_layout (const default_catalog_reader *reader, message *mp)
   if (n > 1 && mp->filepos_count == n && pending_filepos_source_lines.size () == n
       && pending_filepos_source_lines[0] != pending_filepos_source_lines[n - 1])
     {
-      std::vector<uint32_t> per_line;
+      static std::vector<uint32_t> per_line;
+      per_line.clear ();
       for (size_t j = 0; j < n; j++)
         if (j == 0 || pending_filepos_source_lines[j] != pending_filepos_source_lines[j - 1])
           per_line.push_back (1);
@@ -259,44 +266,38 @@ default_add_message (default_catalog_reader *reader, char *msgctxt, char *msgid,
       return;
     }
 
-  if (!reader->duplicates_allowed)
+  unsigned pack = pack_ids | (reader->pack_translations ? pack_translation | pack_previous : 0u);
+  message *mp = message_alloc_packed (msgctxt, msgid, msgid_plural, msgstr, msgstr_len,
+                                      msgid_pos, prev_msgctxt, prev_msgid, prev_msgid_plural,
+                                      pack);
+  if (reader->duplicates_allowed)
+    message_list_append (mlp, mp);
+  else
     {
-      message *mp = message_list_search (mlp, msgctxt, msgid);
-      if (mp != nullptr)
+      message *first = message_list_add_unique (mlp, mp);
+      if (first != nullptr)
         {
           if (!(reader->same_translation_duplicates_allowed
-                && same_translation (mp, msgstr, msgstr_len)))
+                && same_translation (first, mp->msgstr, mp->msgstr_len)))
             {
               po_xerror2 (PO_SEVERITY_ERROR,
                           nullptr, msgid_pos->file_name, msgid_pos->line_number,
                           (size_t) -1, false, _("duplicate message definition"),
-                          mp, mp->position.file_name, mp->position.line_number,
+                          first, first->position.file_name, first->position.line_number,
                           (size_t) -1, false,
                           _("...this is the location of the first definition"));
               po_gram_error_count_add ();
             }
           /* The first definition stays; this one is dropped.  */
-          free (msgctxt);
-          free (msgid);
-          free (msgid_plural);
-          free (msgstr);
-          free (prev_msgctxt);
-          free (prev_msgid);
-          free (prev_msgid_plural);
+          message_free (mp);
           return;
         }
     }
-
-  message *mp = message_alloc (msgctxt, msgid, msgid_plural, msgstr, msgstr_len, msgid_pos);
-  mp->previous_msgctxt = prev_msgctxt;
-  mp->previous_msgid = prev_msgid;
-  mp->previous_msgid_plural = prev_msgid_plural;
   mp->obsolete = obsolete;
   default_copy_comment_state (reader, mp);
   attach_layout (reader, mp);
   if (force_fuzzy)
     mp->fuzzy = true;
-  message_list_append (mlp, mp);
 
   const default_catalog_reader_class *methods = default_class_of (reader);
   if (methods->frob_new_message)

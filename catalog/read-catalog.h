@@ -46,6 +46,11 @@ struct default_catalog_reader : catalog_reader
   /* Whether a second definition with the same translation is silently
      dropped (other duplicates are still errors).  */
   bool same_translation_duplicates_allowed;
+  /* Whether the translation and the previous ids of each entry are stored
+     in its message's own block too, as the ids always are
+     (message_alloc_packed): for a tool that replaces them only through
+     message_free_string.  */
+  bool pack_translations;
   /* The file name for diagnostics.  */
   const char *file_name;
   /* The catalog being built, or none when the tool files entries itself

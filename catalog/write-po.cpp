@@ -13,6 +13,7 @@
    stream, each entry, comment line and string is marked with its classes
    once it is written (catalog/write-po-style.cpp); the text is the same.  */
 #include "catalog/write-catalog.h"
+#include "catalog/byte-scan.h"
 #include "catalog/catalog-style.h"
 #include "catalog/layout.h"
 #include "catalog/line-break.h"
@@ -102,18 +103,6 @@ decode_other (const char *charset, const char *s, size_t n)
   return out[0] | (out[1] << 8) | (out[2] << 16) | ((uint32_t) out[3] << 24);
 }
 
-/* The code point of the non-ASCII character of LEN bytes at S in CHARSET
-   (for widths and break classes).  */
-uint32_t
-code_point (const char *s, size_t len, const char *charset)
-{
-  if (charset == po_charset_utf8)
-    return decode_utf8 (reinterpret_cast<const unsigned char *> (s), len);
-  if (charset != nullptr && charset != po_charset_ascii)
-    return decode_other (charset, s, len);
-  return 0xFFFD;
-}
-
 /* The escape of an ASCII byte, or none when it stands for itself.  */
 inline const char *
 letter_escape (unsigned char c)
@@ -147,22 +136,119 @@ append_octal (std::string &out, unsigned char c)
   out.append (buf, 4);
 }
 
+/* How the characters of the charset being written are told apart:
+   looked up once per charset, not once per string.  */
+struct charset_reading
+{
+  const char *charset = nullptr;
+  bool known = false;
+  character_iterator_t next = nullptr;
+  bool utf8 = false;
+  /* Bytes below 0x80 can be inside a character: nothing may be taken
+     for ASCII without walking the characters.  */
+  bool weird = false;
+};
+
+const charset_reading &
+reading_of (const char *charset)
+{
+  static charset_reading r;
+  if (!r.known || r.charset != charset)
+    {
+      r.charset = charset;
+      r.known = true;
+      r.next = charset ? po_charset_character_iterator (charset) : nullptr;
+      r.utf8 = charset == po_charset_utf8;
+      r.weird = charset != nullptr && po_is_charset_weird (charset);
+    }
+  return r;
+}
+
+/* The length of the character at S, which starts with a byte of 0x80 or
+   above, at most N bytes.  */
+inline size_t
+character_length (const charset_reading &r, const char *s, size_t n)
+{
+  size_t len;
+  if (r.utf8)
+    {
+      len = po_charset_scan_utf8 (reinterpret_cast<const unsigned char *> (s), SIZE_MAX);
+      if (len == 0 || len == (size_t) -2)
+        len = 1;
+    }
+  else
+    len = r.next ? r.next (s) : 1;
+  return len <= n ? len : n;
+}
+
+/* The code point of the LEN bytes at S, a character of a non-ASCII
+   byte.  */
+inline uint32_t
+character_code (const charset_reading &r, const char *s, size_t len)
+{
+  if (r.utf8)
+    return decode_utf8 (reinterpret_cast<const unsigned char *> (s), len);
+  if (r.charset != nullptr && r.charset != po_charset_ascii)
+    return decode_other (r.charset, s, len);
+  return 0xFFFD;
+}
+
+/* The display width of the run [S, END) of bytes that need no escape:
+   one column per ASCII byte, the width of each other character.  */
+size_t
+run_width (const charset_reading &r, const char *s, const char *end)
+{
+  size_t width = 0;
+  while (s < end)
+    {
+      if ((unsigned char) *s < 0x80)
+        {
+          width++;
+          s++;
+          continue;
+        }
+      size_t len = character_length (r, s, end - s);
+      width += unicode_display_width (character_code (r, s, len));
+      s += len;
+    }
+  return width;
+}
+
 /* Appends S (N bytes in CHARSET, a canonical name or none) escaped to
    OUT: "\\", "\"" and control characters as escapes, other bytes as they
    are (or, in the escape style, non-ASCII bytes as octal escapes).
    Records each character in CHARS when given.  Returns the width of what
    was appended; *INNER_NEWLINE tells whether a "\n" comes before the
-   last character.  */
+   last character.  Without CHARS, the runs that need no escape are found
+   a block at a time and taken whole, their widths counted without a look
+   at any character when they are ASCII.  */
 size_t
 escape_text (std::string &out, const char *s, size_t n, const char *charset,
              std::vector<escaped_char> *chars, bool *inner_newline)
 {
-  character_iterator_t next = charset ? po_charset_character_iterator (charset) : nullptr;
+  const charset_reading &r = reading_of (charset);
   size_t total = 0;
   const char *end = s + n;
   *inner_newline = false;
+  bool runs = chars == nullptr && !r.weird;
+  /* A run in the escape style with non-ASCII bytes goes character by
+     character below, without being looked for again.  */
+  const char *scanned = s;
   while (s < end)
     {
+      if (runs && s >= scanned)
+        {
+          bool high = false;
+          const char *q = byte_scan::find_escape_stop (s, end, &high);
+          if (q > s && !(high && escape_style))
+            {
+              out.append (s, q - s);
+              total += high ? run_width (r, s, q) : (size_t) (q - s);
+              s = q;
+              continue;
+            }
+          scanned = q;
+        }
       unsigned char c = *s;
       size_t start = out.size ();
       if (stands_for_itself (c))
@@ -200,9 +286,7 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
           s++;
           continue;
         }
-      size_t len = next ? next (s) : 1;
-      if (len > (size_t) (end - s))
-        len = end - s;
+      size_t len = character_length (r, s, end - s);
       size_t w;
       if (escape_style)
         {
@@ -213,7 +297,7 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
       else
         {
           out.append (s, len);
-          w = unicode_display_width (code_point (s, len, charset));
+          w = unicode_display_width (character_code (r, s, len));
         }
       if (chars)
         chars->push_back ({ (unsigned char) (out.size () - start), (unsigned char) w,
@@ -299,6 +383,7 @@ find_breaks (size_t from, size_t to, size_t offset, const char *charset, bool c_
 {
   static line_breaker lb;
   line_breaker_start (&lb, note_break, nullptr);
+  const charset_reading &r = reading_of (charset);
   const char *text = escaped.data () + offset;
   const char *p = text;
   for (size_t i = from; i < to; i++)
@@ -311,7 +396,7 @@ find_breaks (size_t from, size_t to, size_t offset, const char *charset, bool c_
       else if ((unsigned char) *p < 0x80)
         line_breaker_push (&lb, (unsigned char) *p, i);
       else
-        line_breaker_push (&lb, code_point (p, ec.length, charset), i);
+        line_breaker_push (&lb, character_code (r, p, ec.length), i);
       p += ec.length;
     }
   line_breaker_finish (&lb);
@@ -783,52 +868,51 @@ po_print_comment_filepos (po_out &out, const message *mp, bool uniforum, size_t 
 void
 po_print_comment_flags (po_out &out, const message *mp, bool debug)
 {
-  std::string line;
-  auto add = [&] (const char *word) {
-    line.append (line.empty () ? "#, " : ", ");
+  /* Most entries have no flag at all.  */
+  static const format_status none[NFORMATS] = {};
+  if (!mp->fuzzy && memcmp (mp->format_flags, none, sizeof none) == 0
+      && !has_range_p (mp->range) && mp->wrap != wrap_no)
+    return;
+  std::string &line = out.buf;
+  size_t mark = line.size ();
+  auto add = [&] (const char *prefix, const char *word, const char *suffix) {
+    line.append (line.size () == mark ? "#, " : ", ");
+    line.append (prefix);
     line.append (word);
+    line.append (suffix);
   };
   if (mp->fuzzy)
-    add ("fuzzy");
+    add ("", "fuzzy", "");
   for (int i = 0; i < NFORMATS; i++)
-    {
-      format_status st = mp->format_flags[i];
-      std::string word;
-      switch (st)
-        {
-        case yes:
-        case yes_according_to_context:
-          word = std::string (format_language[i]) + "-format";
-          break;
-        case possible:
-          word = std::string (debug ? "possible-" : "") + format_language[i] + "-format";
-          break;
-        case no:
-          word = std::string ("no-") + format_language[i] + "-format";
-          break;
-        case impossible:
-          if (debug)
-            word = std::string ("impossible-") + format_language[i] + "-format";
-          break;
-        case undecided:
-          break;
-        }
-      if (!word.empty ())
-        add (word.c_str ());
-    }
+    switch (mp->format_flags[i])
+      {
+      case yes:
+      case yes_according_to_context:
+        add ("", format_language[i], "-format");
+        break;
+      case possible:
+        add (debug ? "possible-" : "", format_language[i], "-format");
+        break;
+      case no:
+        add ("no-", format_language[i], "-format");
+        break;
+      case impossible:
+        if (debug)
+          add ("impossible-", format_language[i], "-format");
+        break;
+      case undecided:
+        break;
+      }
   if (has_range_p (mp->range))
     {
       char buf[64];
       snprintf (buf, sizeof buf, "range: %d..%d", mp->range.min, mp->range.max);
-      add (buf);
+      add ("", buf, "");
     }
   if (mp->wrap == wrap_no)
-    add ("no-wrap");
-  if (!line.empty ())
-    {
-      line.push_back ('\n');
-      out.put (line.data (), line.size ());
-    }
+    add ("", "no-wrap", "");
+  if (line.size () > mark)
+    line.push_back ('\n');
 }
 
 /* One entry; STYLED (out.styled) also marks its parts, and is a template

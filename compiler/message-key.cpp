@@ -4,10 +4,19 @@
 std::string
 message_lookup_key (const message *mp)
 {
-  if (mp->msgctxt == nullptr)
-    return mp->msgid;
-  std::string key (mp->msgctxt);
-  key += message_key_separator;
-  key += mp->msgid;
+  std::string key;
+  message_lookup_key (mp, key);
   return key;
+}
+
+void
+message_lookup_key (const message *mp, std::string &out)
+{
+  out.clear ();
+  if (mp->msgctxt != nullptr)
+    {
+      out += mp->msgctxt;
+      out += message_key_separator;
+    }
+  out += mp->msgid;
 }

@@ -14,5 +14,8 @@
 constexpr char message_key_separator = '\004';
 
 std::string message_lookup_key (const message *mp);
+/* The same into OUT, whose room is reused (for writers that build the
+   keys of a whole catalog one after the other).  */
+void message_lookup_key (const message *mp, std::string &out);
 
 #endif

@@ -432,6 +432,9 @@ read_catalog_file_voxcompile (const char *filename, catalog_input_format_ty synt
   reader->domain_directives_allowed = true;
   reader->duplicates_allowed = false;
   reader->same_translation_duplicates_allowed = false;
+  /* The strings are only read from here on (or converted by the catalog
+     library): each entry can be one block.  */
+  reader->pack_translations = true;
   reader->file_name = real_filename;
   reader->target_catalog = nullptr;
   reader->current_messages = nullptr;
@@ -482,6 +485,9 @@ write_domain (domain_entry *d, const char *canon_encoding)
   if (desktop_mode)
     return msgdomain_write_desktop (d->messages, canon_encoding, desktop_locale_name,
                                     desktop_template_name, &desktop_keywords, d->file_name);
+  /* The binary catalog writer only walks the list: its index can go
+     before the writer needs room of its own.  */
+  message_list_drop_index (d->messages);
   return msgdomain_write_mo (d->messages, d->domain_name, d->file_name);
 }
 

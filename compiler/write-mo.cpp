@@ -14,7 +14,6 @@
 #include "support/xalloc.h"
 
 #include <algorithm>
-#include <deque>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -32,16 +31,119 @@ namespace {
 const uint32_t mo_magic = 0x950412DEu;
 const uint32_t segment_end = 0xFFFFFFFFu;
 
-/* A static message.  Lengths count the final NUL.  */
+/* A static message, in 16 bytes as there is one per message: its place
+   in the list and the lengths as written of its key with its plural
+   msgid and of its translation (NULs included).  Keys (context, EOT,
+   msgid) are built one at a time to be hashed and written; only a list
+   that is not in key order already has them built side by side, for the
+   sort, which then reads few cache lines however large the messages
+   around them are.  A catalog is thus written with little more memory
+   than it takes.  */
 struct flat_message
 {
-  size_t key_len;
-  const char *key;
-  size_t msgstr_len;            /* all forms with their NULs */
-  const char *msgstr;
-  const char *msgid_plural;     /* none: singular */
-  size_t msgid_plural_len;      /* 0 when none */
+  uint32_t item;
+  /* The offset of the key in the block of keys when there is one, else
+     the hash of the key.  */
+  uint32_t key;
+  uint32_t key_len;
+  uint32_t msgstr_len;
 };
+
+/* The translation of MP as written: every one ends with a NUL, even a
+   malformed empty one.  */
+inline const char *
+written_msgstr (const message *mp, size_t *len)
+{
+  *len = mp->msgstr_len > 0 ? mp->msgstr_len : 1;
+  return mp->msgstr_len > 0 ? mp->msgstr : "";
+}
+
+/* The key of MP (context, EOT and msgid, or the msgid alone) with its
+   NUL into OUT, followed by the plural msgid with its own NUL when
+   WITH_PLURAL.  */
+void
+build_key (const message *mp, std::string &out, bool with_plural)
+{
+  message_lookup_key (mp, out);
+  out.push_back ('\0');
+  if (with_plural && mp->msgid_plural != nullptr)
+    {
+      out.append (mp->msgid_plural);
+      out.push_back ('\0');
+    }
+}
+
+/* The order of the keys of A and B, as strcmp of the built keys would
+   give it, compared where the strings are: in a key the end of the
+   context is an EOT, which decides when one context begins the other.
+   The rarer cases build the keys.  */
+int
+compare_keys (const message *a, const message *b)
+{
+  if (a->msgctxt == nullptr && b->msgctxt == nullptr)
+    return strcmp (a->msgid, b->msgid);
+  if (a->msgctxt != nullptr && b->msgctxt != nullptr)
+    {
+      const unsigned char *x = reinterpret_cast<const unsigned char *> (a->msgctxt);
+      const unsigned char *y = reinterpret_cast<const unsigned char *> (b->msgctxt);
+      while (*x == *y && *x != '\0')
+        x++, y++;
+      if (*x == *y)
+        return strcmp (a->msgid, b->msgid);
+      const unsigned char separator = message_key_separator;
+      unsigned bx = *x != '\0' ? *x : separator, by = *y != '\0' ? *y : separator;
+      if (bx != by)
+        return bx < by ? -1 : 1;
+    }
+  static std::string ka, kb;
+  build_key (a, ka, false);
+  build_key (b, kb, false);
+  return strcmp (ka.c_str (), kb.c_str ());
+}
+
+/* Asks for the message of FLAT's entry I to be brought into the cache:
+   the walks in key order go through the messages in no order of their
+   own, and waiting for each in turn would cost more than the walk.  The
+   record and what follows it, where a packed message has its strings.  */
+inline void
+prefetch_message (const std::vector<flat_message> &flat, size_t i, message *const *messages)
+{
+  const size_t ahead = 12;
+  if (i + ahead < flat.size ())
+    {
+      const char *p = reinterpret_cast<const char *> (messages[flat[i + ahead].item]);
+      __builtin_prefetch (p);
+      __builtin_prefetch (p + 128);
+      __builtin_prefetch (p + 192);
+    }
+}
+
+/* Sorts FLAT by key (MESSAGES being the list's), the keys built side by
+   side into BLOCK, where they stay until they are written.  */
+void
+sort_by_key (std::vector<flat_message> &flat, message *const *messages, std::vector<char> &block)
+{
+  size_t total = 0;
+  for (const flat_message &f : flat)
+    {
+      const message *mp = messages[f.item];
+      total += (mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0) + strlen (mp->msgid) + 1;
+    }
+  /* At its size at once: growing the block would hold two copies of it
+     for a moment.  */
+  block.reserve (total);
+  std::string key;
+  for (flat_message &f : flat)
+    {
+      build_key (messages[f.item], key, false);
+      f.key = uint32_t (block.size ());
+      block.insert (block.end (), key.begin (), key.end ());
+    }
+  const char *keys = block.data ();
+  std::sort (flat.begin (), flat.end (), [keys] (const flat_message &a, const flat_message &b) {
+    return strcmp (keys + a.key, keys + b.key) < 0;
+  });
+}
 
 /* One piece of a split string: static bytes, then a segment (or the end
    marker segment_end for the last piece).  */
@@ -72,23 +174,29 @@ struct segment_name
   const char *name;
 };
 
-/* The output's words, in the chosen byte order.  */
+/* The output's words, in the chosen byte order, written a few thousand
+   at a time.  */
 struct word_buffer
 {
-  std::vector<uint32_t> words;
+  FILE *fp;
+  uint32_t words[4096];
+  size_t n = 0;
+
+  explicit word_buffer (FILE *out) : fp (out) {}
   void put (uint64_t w)
   {
     uint32_t v = uint32_t (w);
-    words.push_back (byteswap ? __builtin_bswap32 (v) : v);
+    words[n++] = byteswap ? __builtin_bswap32 (v) : v;
+    if (n == sizeof words / sizeof words[0])
+      flush ();
+  }
+  void flush ()
+  {
+    if (n > 0)
+      fwrite (words, sizeof (uint32_t), n, fp);
+    n = 0;
   }
 };
-
-void
-write_words (FILE *fp, const word_buffer &b)
-{
-  if (!b.words.empty ())
-    fwrite (b.words.data (), sizeof (uint32_t), b.words.size (), fp);
-}
 
 inline uint64_t
 align_up (uint64_t offset)
@@ -186,26 +294,32 @@ write_table (FILE *fp, message_list *mlp)
   std::vector<flat_message> flat;
   std::vector<split_message> split;
   std::vector<segment_name> segments;
-  std::deque<std::string> keys; /* the built keys; FLAT and SPLIT point into them */
+  std::vector<char *> split_keys;       /* the keys of the split messages */
   bool major_flag = false;
 
   /* Every string lies after the header, so an alignment beyond 2^32
-     cannot be honoured (and would overflow the rounding).  */
+     cannot be honoured (and would overflow the rounding).  Offsets and
+     lengths are words, so are the counts and lengths kept here.  */
   const uint64_t limit = uint64_t (1) << 32;
-  if (alignment > limit)
+  if (alignment > limit || mlp->nitems >= limit)
     return false;
+  auto release = [&] () {
+    for (char *key : split_keys)
+      free (key);
+    return false;
+  };
 
-  /* 1-2. Keys, and the split of the system-dependent messages.  */
+  /* Keys, and the split of the system-dependent messages.  */
+  flat.reserve (mlp->nitems);
+  std::string key;
+  uint64_t key_total = 0;
   for (size_t j = 0; j < mlp->nitems; j++)
     {
       const message *mp = mlp->item[j];
       size_t ctx_len = mp->msgctxt != nullptr ? strlen (mp->msgctxt) + 1 : 0;
-      const char *key = keys.emplace_back (message_lookup_key (mp)).c_str ();
-      size_t key_len = keys.back ().size () + 1;
-
-      /* Every translation ends with a NUL, even a malformed empty one.  */
-      const char *msgstr = mp->msgstr_len > 0 ? mp->msgstr : "";
-      size_t msgstr_len = mp->msgstr_len > 0 ? mp->msgstr_len : 1;
+      size_t key_len = ctx_len + strlen (mp->msgid) + 1;
+      size_t msgstr_len;
+      const char *msgstr = written_msgstr (mp, &msgstr_len);
       const char *plural = mp->msgid_plural;
       size_t plural_len = plural != nullptr ? strlen (plural) + 1 : 0;
 
@@ -213,11 +327,20 @@ write_table (FILE *fp, message_list *mlp)
       if (mp->msgstr_len > 0)
         sysdep_intervals (mp, ctx_len, &key_iv, &translation_iv);
       if (key_iv.empty () && translation_iv.empty ())
-        flat.push_back ({ key_len, key, msgstr_len, msgstr, plural, plural_len });
+        {
+          key_total += key_len;
+          if (key_len + plural_len >= limit || msgstr_len >= limit || key_total >= limit)
+            return release ();
+          flat.push_back ({ uint32_t (j), 0, uint32_t (key_len + plural_len),
+                            uint32_t (msgstr_len) });
+        }
       else
         {
+          build_key (mp, key, false);
+          char *k = static_cast<char *> (xmemdup (key.data (), key_len));
+          split_keys.push_back (k);
           split_message sm;
-          sm.key = split_at (key, key_len, key_iv, segments, &major_flag);
+          sm.key = split_at (k, key_len, key_iv, segments, &major_flag);
           sm.translation = split_at (msgstr, msgstr_len, translation_iv, segments, &major_flag);
           sm.msgid_plural = plural;
           sm.msgid_plural_len = plural_len;
@@ -225,12 +348,24 @@ write_table (FILE *fp, message_list *mlp)
         }
     }
 
-  /* 3. Key order: ascending unsigned bytes.  */
-  std::sort (flat.begin (), flat.end (), [] (const flat_message &a, const flat_message &b) {
-    return strcmp (a.key, b.key) < 0;
-  });
+  /* Key order: ascending unsigned bytes.  Catalogs are often kept
+     sorted, and then one look at each pair does.  */
+  message *const *items = mlp->item;
+  std::vector<char> key_block;
+  if (std::is_sorted (flat.begin (), flat.end (),
+                      [items] (const flat_message &a, const flat_message &b) {
+                        return compare_keys (items[a.item], items[b.item]) < 0;
+                      }))
+    for (flat_message &f : flat)
+      {
+        build_key (items[f.item], key, false);
+        f.key = hash_string (key.c_str ());
+      }
+  else
+    sort_by_key (flat, items, key_block);
+  const char *keys = key_block.empty () ? nullptr : key_block.data ();
 
-  /* 4. Header values and table offsets.  */
+  /* Header values and table offsets.  */
   bool minor = !split.empty ();
   uint64_t n = flat.size (), k = split.size (), m = segments.size ();
   uint64_t header_size = minor ? 48 : 28;
@@ -258,24 +393,19 @@ write_table (FILE *fp, message_list *mlp)
         offset += 12 + 8 * (sm.translation.pieces.size () - 1);
     }
 
-  uint64_t data_start = offset;
+  const uint64_t data_start = offset;
 
-  /* 5. Locators of the static strings.  */
-  std::vector<uint64_t> key_pos (n), translation_pos (n);
-  for (uint64_t i = 0; i < n; i++)
-    {
-      offset = align_up (offset);
-      key_pos[i] = offset;
-      offset += flat[i].key_len + flat[i].msgid_plural_len;
-    }
-  for (uint64_t i = 0; i < n; i++)
-    {
-      offset = align_up (offset);
-      translation_pos[i] = offset;
-      offset += flat[i].msgstr_len;
-    }
-  /* 8 (offsets only). Segment names, then the static texts of the
-     system-dependent keys and translations.  */
+  /* Where the static strings go: the keys, then the translations, each
+     string at the next multiple of the alignment.  The tables are
+     written from the same walk again, so only where each region starts
+     is kept.  */
+  for (const flat_message &f : flat)
+    offset = align_up (offset) + f.key_len;
+  const uint64_t translations_start = offset;
+  for (const flat_message &f : flat)
+    offset = align_up (offset) + f.msgstr_len;
+  /* Segment names, then the static texts of the system-dependent keys
+     and translations.  */
   std::vector<uint64_t> segment_pos (m), sysdep_key_pos (k), sysdep_translation_pos (k);
   for (uint64_t s = 0; s < m; s++)
     {
@@ -298,12 +428,10 @@ write_table (FILE *fp, message_list *mlp)
   /* Every offset and length is below the end of the file, so checking the
      end suffices.  */
   if (offset > limit)
-    {
-      return false;
-    }
+    return release ();
 
-  /* 6-7. Header, key table, translation table, hash table.  */
-  word_buffer b;
+  /* Header, key table, translation table, hash table.  */
+  word_buffer b (fp);
   b.put (mo_magic);
   b.put ((major_flag ? 0x10000u : 0u) + (minor ? 1u : 0u));
   b.put (n);
@@ -319,28 +447,29 @@ write_table (FILE *fp, message_list *mlp)
       b.put (sysdep_keys_offset);
       b.put (sysdep_translations_offset);
     }
-  write_words (fp, b);
-  b.words.clear ();
-  for (uint64_t i = 0; i < n; i++)
+  offset = data_start;
+  for (const flat_message &f : flat)
     {
-      b.put (flat[i].key_len + flat[i].msgid_plural_len - 1);
-      b.put (key_pos[i]);
+      offset = align_up (offset);
+      b.put (f.key_len - 1);
+      b.put (offset);
+      offset += f.key_len;
     }
-  write_words (fp, b);
-  b.words.clear ();
-  for (uint64_t i = 0; i < n; i++)
+  offset = translations_start;
+  for (const flat_message &f : flat)
     {
-      b.put (flat[i].msgstr_len - 1);
-      b.put (translation_pos[i]);
+      offset = align_up (offset);
+      b.put (f.msgstr_len - 1);
+      b.put (offset);
+      offset += f.msgstr_len;
     }
-  write_words (fp, b);
-  b.words.clear ();
+  b.flush ();
   if (hash_size > 0)
     {
       std::vector<uint32_t> table (hash_size, 0);
       for (uint64_t i = 0; i < n; i++)
         {
-          uint32_t h = hash_string (flat[i].key);
+          uint32_t h = keys != nullptr ? hash_string (keys + flat[i].key) : flat[i].key;
           uint64_t idx = h % hash_size;
           if (table[idx] != 0)
             {
@@ -355,13 +484,13 @@ write_table (FILE *fp, message_list *mlp)
             }
           table[idx] = uint32_t (i + 1);
         }
-      for (uint32_t w : table)
-        b.put (w);
-      write_words (fp, b);
-      b.words.clear ();
+      if (byteswap)
+        for (uint32_t &w : table)
+          w = __builtin_bswap32 (w);
+      fwrite (table.data (), sizeof (uint32_t), table.size (), fp);
     }
 
-  /* 8. Segment table, system-dependent tables and records.  */
+  /* Segment table, system-dependent tables and records.  */
   if (minor)
     {
       for (uint64_t s = 0; s < m; s++)
@@ -369,23 +498,17 @@ write_table (FILE *fp, message_list *mlp)
           b.put (segments[s].length + 1);
           b.put (segment_pos[s]);
         }
-      write_words (fp, b);
-      b.words.clear ();
       uint64_t record = sysdep_translations_offset + 4 * k;
       for (uint64_t i = 0; i < k; i++)
         {
           b.put (record);
           record += 12 + 8 * (split[i].key.pieces.size () - 1);
         }
-      write_words (fp, b);
-      b.words.clear ();
       for (uint64_t i = 0; i < k; i++)
         {
           b.put (record);
           record += 12 + 8 * (split[i].translation.pieces.size () - 1);
         }
-      write_words (fp, b);
-      b.words.clear ();
       auto write_record = [&] (const split_string &s, uint64_t pos, size_t plural_len) {
         b.put (pos);
         for (size_t j = 0; j < s.pieces.size (); j++)
@@ -396,33 +519,54 @@ write_table (FILE *fp, message_list *mlp)
             b.put (len);
             b.put (s.pieces[j].segment);
           }
-        write_words (fp, b);
-        b.words.clear ();
       };
       for (uint64_t i = 0; i < k; i++)
         write_record (split[i].key, sysdep_key_pos[i], split[i].msgid_plural_len);
       for (uint64_t i = 0; i < k; i++)
         write_record (split[i].translation, sysdep_translation_pos[i], 0);
+      b.flush ();
     }
 
-  /* 9. String data, in the order the offsets were given out.  */
+  /* String data, in the order the offsets were given out.  */
   offset = data_start;
   auto put_bytes = [&] (const char *p, size_t len) {
     if (len > 0)
       fwrite (p, 1, len, fp);
     offset += len;
   };
-  for (uint64_t i = 0; i < n; i++)
+  for (size_t i = 0; i < flat.size (); i++)
     {
+      /* The key with its NUL and the plural msgid with its own, written
+         at once.  */
+      const char *bytes = nullptr;
+      if (keys != nullptr)
+        {
+          bytes = keys + flat[i].key;
+          size_t len = strlen (bytes) + 1;
+          if (len < flat[i].key_len)
+            {
+              key.assign (bytes, len);
+              key.append (items[flat[i].item]->msgid_plural, flat[i].key_len - len);
+              bytes = key.data ();
+            }
+        }
+      else
+        {
+          prefetch_message (flat, i, items);
+          build_key (items[flat[i].item], key, true);
+          bytes = key.data ();
+        }
       pad_to (fp, &offset);
-      put_bytes (flat[i].key, flat[i].key_len);
-      if (flat[i].msgid_plural != nullptr)
-        put_bytes (flat[i].msgid_plural, flat[i].msgid_plural_len);
+      put_bytes (bytes, flat[i].key_len);
     }
-  for (uint64_t i = 0; i < n; i++)
+  std::vector<char> ().swap (key_block);
+  for (size_t i = 0; i < flat.size (); i++)
     {
+      size_t len;
+      prefetch_message (flat, i, items);
+      const char *msgstr = written_msgstr (items[flat[i].item], &len);
       pad_to (fp, &offset);
-      put_bytes (flat[i].msgstr, flat[i].msgstr_len);
+      put_bytes (msgstr, len);
     }
   for (uint64_t s = 0; s < m; s++)
     {
@@ -445,6 +589,7 @@ write_table (FILE *fp, message_list *mlp)
         put_bytes (p.static_text, p.static_len);
     }
 
+  release ();
   return true;
 }
 

@@ -121,18 +121,6 @@ phase2_getc (awk_scanner &s)
 
 enum { string_end = 1034 };     /* never a byte value */
 
-int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* The next character of a "..." literal, escapes decoded, or string_end
    at its end.  */
 int
@@ -171,38 +159,9 @@ phase7_getc (awk_scanner &s)
         case 'v': return '\v';
         case '0': case '1': case '2': case '3':
         case '4': case '5': case '6': case '7':
-          {
-            int value = c - '0';
-            for (int i = 0; i < 2; i++)
-              {
-                c = s.in.getc ();
-                if (c < '0' || c > '7')
-                  {
-                    s.in.ungetc (c);
-                    break;
-                  }
-                value = value * 8 + (c - '0');
-              }
-            return value & 0xff;
-          }
+          return read_octal_escape (s.in, c);
         case 'x':
-          {
-            /* Only the low 8 bits count, so digits fold in without
-               growing the value.  */
-            int value = 0;
-            for (;;)
-              {
-                c = s.in.getc ();
-                int d = hex_value (c);
-                if (d < 0)
-                  {
-                    s.in.ungetc (c);
-                    break;
-                  }
-                value = ((value << 4) | d) & 0xff;
-              }
-            return value;
-          }
+          return read_hex_escape (s.in);
         default:
           return c;
         }

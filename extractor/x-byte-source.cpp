@@ -73,6 +73,42 @@ byte_source::pushback_overflow ()
   abort ();
 }
 
+int
+read_octal_escape (byte_source &in, int first)
+{
+  int value = first - '0';
+  for (int i = 0; i < 2; i++)
+    {
+      int c = in.getc ();
+      if (c < '0' || c > '7')
+        {
+          in.ungetc (c);
+          break;
+        }
+      value = value * 8 + (c - '0');
+    }
+  return value & 0xff;
+}
+
+int
+read_hex_escape (byte_source &in)
+{
+  /* Only the low 8 bits count, so digits fold in without growing the
+     value.  */
+  int value = 0;
+  for (;;)
+    {
+      int c = in.getc ();
+      int d = hex_digit_value (c);
+      if (d < 0)
+        {
+          in.ungetc (c);
+          return value;
+        }
+      value = ((value << 4) | d) & 0xff;
+    }
+}
+
 void
 scanner_place_warning (const char *format, const char *file_name, size_t line)
 {

@@ -9,7 +9,9 @@
    End of input (EOF) is never put back and, once reached, is returned by
    every later read.
 
-   Also the place diagnostics these scanners print about their input.  */
+   Also the octal and hexadecimal escapes that several of their string
+   syntaxes share, and the place diagnostics these scanners print about
+   their input.  */
 #ifndef VOX_EXTRACTOR_X_BYTE_SOURCE_H
 #define VOX_EXTRACTOR_X_BYTE_SOURCE_H
 
@@ -76,6 +78,27 @@ private:
   int64_t origin_ = 0;                  /* file offset of block_[0] */
   bool at_eof_ = false;
 };
+
+/* The value of the hexadecimal digit C (either case), or -1.  */
+inline int
+hex_digit_value (int c)
+{
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
+
+/* The escapes that awk, QuillaLisp and librep strings share, their
+   introducing character read: up to three octal digits, FIRST the first
+   of them, or ("\x") all the hexadecimal digits that follow (none gives
+   0).  Only the low 8 bits of the value count.  The character that ends
+   the digits is put back.  */
+int read_octal_escape (byte_source &in, int first);
+int read_hex_escape (byte_source &in);
 
 /* Prints FORMAT, an untranslated "%s:%zu: warning: ..." text, with
    FILE_NAME and LINE on standard error, without the program name.  */

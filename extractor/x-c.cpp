@@ -672,7 +672,7 @@ read_quoted (int quote, const char *warning)
         {
           if (c == '\0' && !nul_seen)
             {
-              scanner_warning (N_("%s:%d: warning: string literal holds a NUL byte; its text is cut there"),
+              scanner_warning (N_("%s:%d: warning: string holds a NUL byte; its text is cut there"),
                                line_number);
               nul_seen = true;
             }

@@ -8,9 +8,9 @@
    reads string and template literals, tells regular expressions from
    division by the token before the slash, and follows E4X XML literals
    far enough to know where code resumes.  "+"-joined literals are joined
-   (adjacent ones are not), and the recursive walk over bracketed argument
-   lists hands the strings in keyword argument positions to the
-   argument-list parser.
+   (adjacent ones are not), and the shared argument walk (xv-balanced)
+   hands the strings in keyword argument positions to the argument-list
+   parser.
 
    A template literal without substitutions is a string like any other.
    One with substitutions is never a msgid, nor is a tagged one: the
@@ -24,19 +24,18 @@
 #include "catalog/po-charset.h"
 
 #include "extractor/xv-arglist.h"
+#include "extractor/xv-balanced.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
 #include "extractor/xv-decoder.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-literal-text.h"
-#include "extractor/xv-message.h"
+#include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
-#include "support/error.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +46,7 @@ namespace {
 /* ======================== Options and keywords ======================== */
 
 bool extract_all = false;
-bool default_keywords = true;
-hash_table keywords;
+scanner_keywords keywords;
 
 const char *const default_javascript_keywords[] = {
   "voxlate", "dvoxlate:2", "dcvoxlate:2", "nvoxlate:1,2", "dnvoxlate:2,3",
@@ -64,20 +62,8 @@ const char *const default_flag_entries[] = {
   "dpvoxlate:3:pass-javascript-format", "_:1:pass-javascript-format",
 };
 
-/* Adds the default keywords once per run, after every -k option.  */
-void
-init_keywords ()
-{
-  if (!default_keywords)
-    return;
-  for (const char *spec : default_javascript_keywords)
-    x_javascript_keyword (spec);
-  default_keywords = false;
-}
-
 /* ============================ Scanner state =========================== */
 
-FILE *fp;
 const char *real_file_name;
 char *logical_file_name;
 size_t line_number;
@@ -86,17 +72,9 @@ lexical_context_kind lexical_context;
    0 for none yet.  */
 size_t last_comment_line;
 size_t last_non_comment_line;
-flag_context_list_table_ty *flag_context_list_table;
 
 #define HOT inline __attribute__ ((always_inline))
 #define COLD __attribute__ ((noinline))
-
-[[noreturn]] COLD void
-read_error ()
-{
-  error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_file_name);
-  abort ();
-}
 
 /* Prints "FILE:LINE: TEXT" about the file being scanned, without the
    program name.  FORMAT is untranslated and may take one more string.  */
@@ -111,39 +89,9 @@ scanner_warning (const char *format, size_t line, const char *arg = nullptr)
 
 /* ================= Layers 0 and 1: bytes, line counting ================= */
 
-enum { input_block_size = 1 << 16 };
-unsigned char *input_block;
-const unsigned char *input_pos;
-const unsigned char *input_end;
-bool input_at_eof;
-
-void
-input_start ()
-{
-  if (input_block == nullptr)
-    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  input_pos = input_end = input_block;
-  input_at_eof = false;
-}
-
-/* Refills the block; false at end of input.  */
-COLD bool
-input_refill ()
-{
-  if (input_at_eof)
-    return false;
-  size_t n = fread (input_block, 1, input_block_size, fp);
-  if (n == 0)
-    {
-      if (ferror (fp))
-        read_error ();
-      input_at_eof = true;
-      return false;
-    }
-  input_pos = input_block;
-  input_end = input_block + n;
-  return true;
-}
+/* The stream, read in blocks; its end of input ends the program on a
+   read error.  */
+byte_input input;
 
 enum { phase1_pushback_size = 16 };
 int phase1_pushback[phase1_pushback_size];
@@ -155,10 +103,8 @@ phase1_getc ()
   int c;
   if (phase1_pushback_length > 0)
     c = phase1_pushback[--phase1_pushback_length];
-  else if (input_pos < input_end || input_refill ())
-    c = *input_pos++;
   else
-    return EOF;
+    c = input.getc ();
   if (c == '\n')
     line_number++;
   return c;
@@ -202,13 +148,13 @@ bool ascii_bytes_are_code_points;
 HOT int
 phase2_getc ()
 {
-  if (input_pos < input_end && ascii_bytes_are_code_points && phase1_pushback_length == 0
+  if (input.ahead_length () > 0 && ascii_bytes_are_code_points && phase1_pushback_length == 0
       && !decoder.has_pushback ())
     {
-      int c = *input_pos;
+      int c = *input.ahead ();
       if (c < 0x80)
         {
-          input_pos++;
+          input.skip (1);
           if (c == '\n')
             line_number++;
           return c;
@@ -427,7 +373,7 @@ void
 warn_if_cut_at_nul ()
 {
   if (nul_line != 0)
-    scanner_warning (N_("%s:%zu: warning: string literal holds a NUL byte; its text is cut there"),
+    scanner_warning (N_("%s:%zu: warning: string holds a NUL byte; its text is cut there"),
                      nul_line);
 }
 
@@ -477,13 +423,19 @@ enum token_kind
   jt_string,
   jt_keyword,
   jt_symbol,
+  /* The head of a template literal with substitutions, or a tagged
+     template: its text is made at run time, so it is never a msgid.  */
+  jt_template,
+  /* The rest of a template literal after a substitution: an operand, so
+     that a "/" after it is a division.  */
+  jt_template_tail,
   jt_other
 };
 
 /* A token.  A string owns its UTF-8 text; the name of a symbol stays in
-   symbol_buffer, which holds the last symbol read: the walk uses it
-   before it reads another symbol, and the joining of strings reads at
-   most two tokens past a string.  */
+   symbol_buffer, which holds the last symbol read: the walk's token takes
+   a copy before another token is read (a symbol that the joining of
+   strings read ahead is the last token it read).  */
 struct token
 {
   token_kind kind;
@@ -550,14 +502,15 @@ take_plain_run (const char *stops, bool keep)
 {
   if (ascii_bytes_are_code_points && phase1_pushback_length == 0 && !decoder.has_pushback ())
     {
-      const unsigned char *start = input_pos;
+      const unsigned char *start = input.ahead ();
+      const unsigned char *end = start + input.ahead_length ();
       const unsigned char *p = start;
-      while (p < input_end && *p < 0x80 && *p != '\\' && *p != '\n' && *p != '\r'
+      while (p < end && *p < 0x80 && *p != '\\' && *p != '\n' && *p != '\r'
              && *p != '\0' && strchr (stops, *p) == nullptr)
         p++;
       if (keep && p > start)
         literal_text_append_ascii (&literal, start, p - start);
-      input_pos = p;
+      input.skip (p - start);
     }
 }
 
@@ -649,7 +602,7 @@ read_template_part (token *tp, bool whole)
       size_t length;
       free (literal_text_finish (&literal, &length));
     }
-  tp->kind = jt_other;
+  tp->kind = whole ? jt_template : substitution ? jt_other : jt_template_tail;
 }
 
 /* A regular-expression literal after its opening slash: up to the next
@@ -803,11 +756,13 @@ read_symbol (token *tp, int c)
           /* The rest of the name as it stands in the input block; a
              character after it that is neither a backslash (which may
              join lines) nor outside ASCII ends it unread.  */
-          const unsigned char *p = input_pos;
-          while (p < input_end && is_symbol_char (*p))
+          const unsigned char *start = input.ahead ();
+          const unsigned char *end = start + input.ahead_length ();
+          const unsigned char *p = start;
+          while (p < end && is_symbol_char (*p))
             token_buffer_append (&symbol_buffer, *p++);
-          input_pos = p;
-          if (p < input_end && *p != '\\' && *p < 0x80)
+          input.skip (p - start);
+          if (p < end && *p != '\\' && *p < 0x80)
             break;
         }
       c = phase3_getc ();
@@ -859,7 +814,8 @@ read_token (token *tp, int c)
       if (xml_element_depth == 0 || inside_embedded_js_in_xml)
         {
           if (last_token_type == jt_symbol || last_token_type == jt_rparen
-              || last_token_type == jt_rbracket)
+              || last_token_type == jt_rbracket || last_token_type == jt_template_tail
+              || last_token_type == jt_template)
             tp->kind = jt_operator;
           else
             {
@@ -950,10 +906,12 @@ skip_blanks ()
 {
   if (ascii_bytes_are_code_points && phase1_pushback_length == 0 && !decoder.has_pushback ())
     {
-      const unsigned char *p = input_pos;
-      while (p < input_end && (*p == ' ' || *p == '\t'))
+      const unsigned char *start = input.ahead ();
+      const unsigned char *end = start + input.ahead_length ();
+      const unsigned char *p = start;
+      while (p < end && (*p == ' ' || *p == '\t'))
         p++;
-      input_pos = p;
+      input.skip (p - start);
     }
 }
 
@@ -1050,129 +1008,43 @@ x_javascript_lex (token *tp)
 
 /* ============================ The walk ============================ */
 
+/* The tokens as the shared argument walk takes them.  */
 void
-finish_call (arglist_parser *argparser, int arg)
+next_walk_token (walk_token *wt)
 {
-  utf8_source_encoding_scope utf8;
-  arglist_parser_done (argparser, arg);
-}
-
-/* Reads tokens up to the closing kind DELIM (jt_eof at file level),
-   handing strings to ARGPARSER.  True when the end of the file was
-   reached.  */
-bool
-extract_balanced (message_list *mlp, token_kind delim, flag_context outer_context,
-                  flag_context_iterator context_iter, arglist_parser *argparser)
-{
-  int arg = 1;
-  flag_context inner_context =
-    inherited_context (outer_context, flag_context_list_iterator_advance (&context_iter));
-  /* The iterator for a following parenthesis when no symbol precedes it;
-     a symbol's own iterator and call shapes are looked up only when a
-     parenthesis follows it directly.  */
-  flag_context_iterator next_context_iter = passthrough_context_list_iterator;
-  bool after_symbol = false;
-
-  for (;;)
+  token tok;
+  x_javascript_lex (&tok);
+  *wt = walk_token {};
+  wt->line_number = tok.line < INT_MAX ? (int) tok.line : INT_MAX;
+  switch (tok.kind)
     {
-      token tok;
-      x_javascript_lex (&tok);
-      switch (tok.kind)
-        {
-        case jt_symbol:
-          after_symbol = true;
-          continue;
-
-        case jt_lparen:
-        case jt_lbracket:
-          {
-            bool eof;
-            {
-              arglist_nesting_scope nesting (logical_file_name, tok.line);
-              if (tok.kind == jt_lparen)
-                {
-                  const callshape_set *shapes = nullptr;
-                  flag_context_iterator iter = next_context_iter;
-                  if (after_symbol)
-                    {
-                      const char *name = symbol_buffer.chars;
-                      size_t len = symbol_buffer.length;
-                      shapes = keyword_callshapes (&keywords, name, len);
-                      iter = flag_context_list_table != nullptr
-                             ? flag_context_list_iterator (
-                                 flag_context_list_table_lookup (flag_context_list_table,
-                                                                 name, len))
-                             : null_context_list_iterator;
-                    }
-                  eof = extract_balanced (mlp, jt_rparen, inner_context, iter,
-                                          arglist_parser_alloc (mlp, shapes));
-                }
-              else
-                eof = extract_balanced (mlp, jt_rbracket, null_context,
-                                        null_context_list_iterator,
-                                        arglist_parser_alloc (mlp, nullptr));
-            }
-            if (eof)
-              {
-                finish_call (argparser, arg);
-                return true;
-              }
-            next_context_iter = null_context_list_iterator;
-            after_symbol = false;
-            continue;
-          }
-
-        case jt_rparen:
-        case jt_rbracket:
-          if (delim == tok.kind || delim == jt_eof)
-            {
-              finish_call (argparser, arg);
-              return false;
-            }
-          next_context_iter = null_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case jt_comma:
-          arg++;
-          inner_context =
-            inherited_context (outer_context, flag_context_list_iterator_advance (&context_iter));
-          next_context_iter = passthrough_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case jt_string:
-          {
-            utf8_source_encoding_scope utf8;
-            if (extract_all)
-              {
-                filepos pos = { logical_file_name, tok.line };
-                remember_a_message (mlp, nullptr, tok.string, inner_context, &pos, nullptr,
-                                    tok.comment);
-              }
-            else
-              arglist_parser_remember (argparser, arg, tok.string, inner_context,
-                                       logical_file_name, tok.line, tok.comment);
-          }
-          drop_reference (tok.comment);
-          next_context_iter = null_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case jt_plus:
-        case jt_regexp:
-        case jt_operator:
-        case jt_equal:
-        case jt_keyword:
-        case jt_other:
-          next_context_iter = null_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case jt_eof:
-          finish_call (argparser, arg);
-          return true;
-        }
+    case jt_eof: wt->kind = wt_eof; return;
+    case jt_lparen: wt->kind = wt_lparen; return;
+    case jt_rparen: wt->kind = wt_rparen; return;
+    case jt_lbracket: wt->kind = wt_lbracket; return;
+    case jt_rbracket: wt->kind = wt_rbracket; return;
+    case jt_comma: wt->kind = wt_comma; return;
+    case jt_symbol:
+      wt->kind = wt_symbol;
+      wt->string = scanner_name_alloc (symbol_buffer.chars, symbol_buffer.length);
+      return;
+    case jt_string:
+      wt->kind = wt_string;
+      wt->string = tok.string;
+      wt->comment = tok.comment;
+      return;
+    case jt_template:
+      wt->kind = wt_formatted;
+      return;
+    case jt_plus:
+    case jt_regexp:
+    case jt_operator:
+    case jt_equal:
+    case jt_keyword:
+    case jt_template_tail:
+    case jt_other:
+      wt->kind = wt_other;
+      return;
     }
 }
 
@@ -1187,10 +1059,7 @@ x_javascript_extract_all ()
 void
 x_javascript_keyword (const char *spec)
 {
-  if (spec == nullptr)
-    default_keywords = false;
-  else
-    add_keyword_spec (&keywords, spec);
+  scanner_keywords_add (&keywords, spec);
 }
 
 void
@@ -1204,10 +1073,7 @@ void
 extract_javascript (FILE *f, const char *real_filename, const char *logical_filename,
                     flag_context_list_table_ty *flag_table, msgdomain_list *mdlp)
 {
-  message_list *mlp = mdlp->item[0]->messages;
-
-  fp = f;
-  input_start ();
+  input.start (f, real_filename);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;
@@ -1220,18 +1086,27 @@ extract_javascript (FILE *f, const char *real_filename, const char *logical_file
   xml_element_depth = 0;
   xml_state = xml_none;
   inside_embedded_js_in_xml = false;
-  flag_context_list_table = flag_table;
   /* Comments left over from the previous file belong to nothing here.  */
   savable_comment_reset ();
   decoder.start (real_file_name, &line_number, &lexical_context);
   ascii_bytes_are_code_points = xvoxlate_current_source_encoding == po_charset_ascii
                                 || xvoxlate_current_source_encoding == po_charset_utf8;
 
-  init_keywords ();
+  scanner_keywords_init (&keywords, default_javascript_keywords,
+                         sizeof default_javascript_keywords
+                           / sizeof default_javascript_keywords[0]);
 
-  while (!extract_balanced (mlp, jt_eof, null_context, null_context_list_iterator,
-                            arglist_parser_alloc (mlp, nullptr)))
-    ;
+  balanced_walk walk = {};
+  walk.mlp = mdlp->item[0]->messages;
+  walk.next_token = next_walk_token;
+  walk.file_name = logical_file_name;
+  walk.keywords = &keywords;
+  walk.flag_table = flag_table;
+  walk.extract_all = extract_all;
+  walk.utf8_strings = true;
+  walk.formatted_warning =
+    N_("%s:%d: warning: template literal argument of '%.*s' not extracted: its text is formatted at run time");
+  extract_balanced_file (&walk);
 
   while (!template_frames.empty ())
     {
@@ -1239,7 +1114,7 @@ extract_javascript (FILE *f, const char *real_filename, const char *logical_file
       arglist_nesting_leave ();
     }
   savable_comment_reset ();
-  fp = nullptr;
+  input.start (nullptr, "");
   real_file_name = nullptr;
   free (logical_file_name);
   logical_file_name = nullptr;

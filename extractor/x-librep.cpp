@@ -61,18 +61,6 @@ constexpr action_table table;
 /* ============================== Escapes ============================== */
 
 int
-hex_digit_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
-int
 do_getc_escaped (lisp_reader *r, int c)
 {
   switch (c)
@@ -81,20 +69,7 @@ do_getc_escaped (lisp_reader *r, int c)
       return EOF;
     case '0': case '1': case '2': case '3':
     case '4': case '5': case '6': case '7':
-      {
-        int value = c - '0';
-        for (int i = 0; i < 2; i++)
-          {
-            c = r->in.getc ();
-            if (c < '0' || c > '7')
-              {
-                r->in.ungetc (c);
-                break;
-              }
-            value = value * 8 + (c - '0');
-          }
-        return value & 0xff;
-      }
+      return read_octal_escape (r->in, c);
     case '^':
       c = r->in.getc ();
       return c == EOF ? EOF : c & 31;
@@ -105,21 +80,7 @@ do_getc_escaped (lisp_reader *r, int c)
     case 't': return '\t';
     case 'v': return '\v';
     case 'x':
-      {
-        /* Only the low 8 bits count.  */
-        int value = 0;
-        for (;;)
-          {
-            c = r->in.getc ();
-            int d = hex_digit_value (c);
-            if (d < 0)
-              {
-                r->in.ungetc (c);
-                return value;
-              }
-            value = ((value << 4) | d) & 0xff;
-          }
-      }
+      return read_hex_escape (r->in);
     default:
       return c;
     }

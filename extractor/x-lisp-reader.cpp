@@ -60,17 +60,23 @@ read_line_comment (lisp_reader *r)
   r->comment.line_end (0);
 }
 
-/* The text of the string just read, a new text for the framework.  */
+/* The text of the string just read, a new text for the framework.  A
+   NUL byte in it is warned about once, when the text is first handed
+   over (with --extract-all a string goes to the framework at once and
+   then to the call it stands in).  */
 char *
-string_text (lisp_reader *r, const sexp_object *obj)
+string_text (lisp_reader *r, sexp_object *obj)
 {
   if (obj->nul_line != 0)
-    warn_string_cut_at_nul (r->logical_file_name, obj->nul_line);
+    {
+      warn_string_cut_at_nul (r->logical_file_name, obj->nul_line);
+      obj->nul_line = 0;
+    }
   return token_buffer_string (&r->text);
 }
 
 /* A marked string that a call may take as an argument: filed through the
-   call when its chosen shape takes it, else at once.  */
+   call when its chosen shape takes it, else when the call ends.  */
 struct marked_argument
 {
   int argnum;
@@ -85,6 +91,21 @@ file_marked_argument (lisp_reader *r, marked_argument &m)
   filepos pos = { r->logical_file_name, m.line };
   remember_a_message (r->mlp, nullptr, m.text, null_context, &pos, nullptr, m.comment);
   drop_reference (m.comment);
+}
+
+/* Whether a shape of SHAPES takes argument ARGNUM.  A marked string at
+   an argument that none takes is filed at once; one that a shape takes
+   waits for the end of the call, which tells whether the call takes it.  */
+bool
+some_shape_takes (const callshape_set *shapes, int argnum)
+{
+  for (size_t i = 0; i < shapes->nshapes; i++)
+    {
+      const callshape &shape = shapes->shapes[i];
+      if (argnum == shape.argnum1 || argnum == shape.argnum2 || argnum == shape.argnumc)
+        return true;
+    }
+  return false;
 }
 
 /* The name by which a symbol (in `text`) is looked up as a keyword.  */
@@ -163,7 +184,8 @@ read_list (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags)
           else
             discard_object (r, &element);
         }
-      else if (element.kind == object_string && parser != nullptr)
+      else if (element.kind == object_string && parser != nullptr
+               && !(element.marked && !some_shape_takes (shapes, argnum)))
         {
           char *text = string_text (r, &element);
           if (element.marked)
@@ -212,7 +234,7 @@ read_list (lisp_reader *r, sexp_object *obj, flag_context outer, unsigned flags)
 } // namespace
 
 void
-remember_string_at_once (lisp_reader *r, const sexp_object *obj)
+remember_string_at_once (lisp_reader *r, sexp_object *obj)
 {
   filepos pos = { r->logical_file_name, obj->line };
   remember_a_message (r->mlp, nullptr, string_text (r, obj), null_context, &pos, nullptr,
@@ -220,7 +242,7 @@ remember_string_at_once (lisp_reader *r, const sexp_object *obj)
 }
 
 void
-discard_object (lisp_reader *r, const sexp_object *obj)
+discard_object (lisp_reader *r, sexp_object *obj)
 {
   if (obj->kind == object_string && obj->marked)
     remember_string_at_once (r, obj);

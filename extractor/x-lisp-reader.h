@@ -169,13 +169,14 @@ void skip_bracketed_object (lisp_reader *r, unsigned flags);
    closing bracket (or what the dialect takes for one) or end of input.  */
 void skip_vector (lisp_reader *r, unsigned flags);
 /* Lets go of an object read: a marked string is filed now.  */
-void discard_object (lisp_reader *r, const sexp_object *obj);
+void discard_object (lisp_reader *r, sexp_object *obj);
 
 /* Reads the rest of a string, the opening quote read, into `text`, with
    the dialect's string escapes.  */
 void read_string_body (lisp_reader *r, sexp_object *obj);
-/* Files the string OBJ (just read, its text in `text`) at once.  */
-void remember_string_at_once (lisp_reader *r, const sexp_object *obj);
+/* Files the string OBJ (just read, its text in `text`) at once; a NUL
+   byte in it is warned about here and not again.  */
+void remember_string_at_once (lisp_reader *r, sexp_object *obj);
 
 /* A "#|...|#" comment (nested), "#|" read: false at end of input.  */
 bool read_block_comment (lisp_reader *r);

@@ -19,6 +19,7 @@
 #include "extractor/x-lua.h"
 
 #include "extractor/xv-balanced.h"
+#include "extractor/xv-c-comment.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
 #include "extractor/xv-keyword.h"
@@ -114,6 +115,13 @@ skip_first_line ()
 
 comment_line_buffer comment_buffer;
 
+/* A CR LF pair ends a comment line as a newline does.  */
+inline int
+comment_getc ()
+{
+  return comment_getc_crlf<phase1_getc, phase1_ungetc> ();
+}
+
 inline void
 comment_add_byte (int c)
 {
@@ -133,11 +141,11 @@ eat_comment_line ()
       int c;
       if (direct_reading ())
         {
-          while ((c = input.getc ()) != '\n' && c != EOF)
+          while ((c = input.getc ()) != '\n' && c != '\r' && c != EOF)
             comment_add_byte (c);
           input.ungetc (c);
         }
-      c = phase1_getc ();
+      c = comment_getc ();
       if (c == '\n' || c == EOF)
         break;
       comment_add_byte (c);
@@ -166,14 +174,14 @@ read_long_comment (size_t level)
           for (;;)
             {
               c = input.getc ();
-              if (c == '\n' || c == ']' || c == '=' || c == EOF)
+              if (c == '\n' || c == '\r' || c == ']' || c == '=' || c == EOF)
                 break;
               comment_add_byte (c);
               candidate = false;
             }
           input.ungetc (c);
         }
-      c = phase1_getc ();
+      c = comment_getc ();
       if (c == EOF)
         break;
       comment_add_byte (c);
@@ -651,16 +659,6 @@ int phase4_pushback_length;
 lua_token_kind phase4_last;
 
 void
-append_string (lua_token *tp, lua_token *next)
-{
-  size_t len = strlen (tp->string);
-  size_t more = strlen (next->string);
-  tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-  memcpy (tp->string + len, next->string, more + 1);
-  tp->nul_cut |= next->nul_cut;
-}
-
-void
 phase4_get (lua_token *tp)
 {
   if (phase4_pushback_length != 0)
@@ -675,37 +673,40 @@ phase4_get (lua_token *tp)
   if (tp->kind == lt_string && phase4_last != lt_rparen && phase4_last != lt_dot
       && phase4_last != lt_doubledot && phase4_last != lt_operator
       && phase4_last != lt_symbol)
-    for (;;)
-      {
-        lua_token dots;
-        phase3_get (&dots);
-        if (dots.kind != lt_doubledot)
-          {
-            phase3_unget (&dots);
-            break;
-          }
-        lua_token next;
-        phase3_get (&next);
-        if (next.kind != lt_string)
-          {
-            phase3_unget (&next);
-            phase3_unget (&dots);
-            break;
-          }
-        lua_token after;
-        phase3_get (&after);
-        if (after.kind == lt_operator)
-          {
-            /* The string belongs to that arithmetic.  */
-            phase3_unget (&after);
-            phase3_unget (&next);
-            phase3_unget (&dots);
-            break;
-          }
-        phase3_unget (&after);
-        append_string (tp, &next);
-        free_token (&next);
-      }
+    {
+      literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
+      for (;;)
+        {
+          lua_token dots;
+          phase3_get (&dots);
+          if (dots.kind != lt_doubledot)
+            {
+              phase3_unget (&dots);
+              break;
+            }
+          lua_token next;
+          phase3_get (&next);
+          if (next.kind != lt_string)
+            {
+              phase3_unget (&next);
+              phase3_unget (&dots);
+              break;
+            }
+          lua_token after;
+          phase3_get (&after);
+          if (after.kind == lt_operator)
+            {
+              /* The string belongs to that arithmetic.  */
+              phase3_unget (&after);
+              phase3_unget (&next);
+              phase3_unget (&dots);
+              break;
+            }
+          phase3_unget (&after);
+          literal_join_add (&join, next.string, next.nul_cut);
+          free_token (&next);
+        }
+    }
   phase4_last = tp->kind;
 }
 
@@ -721,12 +722,24 @@ phase4_unget (lua_token *tp)
 
 /* ============ Layer 5: dotted names ============ */
 
+/* The dotted name being joined (layer 3 reads names into TEXT meanwhile);
+   each part is copied once, however long the chain.  */
+token_buffer dotted;
+
+inline void
+dotted_add (const char *s)
+{
+  for (; *s != '\0'; s++)
+    token_buffer_append (&dotted, *s);
+}
+
 void
 phase5_get (lua_token *tp)
 {
   phase4_get (tp);
   if (tp->kind != lt_symbol)
     return;
+  bool joined = false;
   for (;;)
     {
       lua_token dot;
@@ -734,7 +747,7 @@ phase5_get (lua_token *tp)
       if (dot.kind != lt_dot)
         {
           phase4_unget (&dot);
-          return;
+          break;
         }
       lua_token name;
       phase4_get (&name);
@@ -742,17 +755,22 @@ phase5_get (lua_token *tp)
         {
           phase4_unget (&name);
           phase4_unget (&dot);
-          return;
+          break;
         }
-      token_buffer_reset (&text);
-      for (const char *p = tp->string; *p != '\0'; p++)
-        text_add (*p);
-      text_add ('.');
-      for (const char *p = name.string; *p != '\0'; p++)
-        text_add (*p);
-      scanner_name_free (tp->string);
-      tp->string = scanner_name_alloc (text.chars, text.length);
+      if (!joined)
+        {
+          token_buffer_reset (&dotted);
+          dotted_add (tp->string);
+          joined = true;
+        }
+      token_buffer_append (&dotted, '.');
+      dotted_add (name.string);
       free_token (&name);
+    }
+  if (joined)
+    {
+      scanner_name_free (tp->string);
+      tp->string = scanner_name_alloc (dotted.chars, dotted.length);
     }
 }
 
@@ -834,7 +852,10 @@ extract_lua (FILE *fp, const char *real_filename, const char *logical_filename,
   while (phase4_pushback_length > 0)
     free_token (&phase4_pushback[--phase4_pushback_length]);
   if (text.chars == nullptr)
-    init_token_buffer (&text);
+    {
+      init_token_buffer (&text);
+      init_token_buffer (&dotted);
+    }
 
   scanner_keywords_init (&keywords, default_keywords,
                          sizeof default_keywords / sizeof default_keywords[0]);

@@ -388,7 +388,8 @@ struct perl_token
   std::string string;           /* text, bareword, word operator or variable */
   shared_string_list *comment;  /* strings */
   int line_number;
-  perl_token *link;             /* free list; run of words being decided */
+  bool undecided;               /* a word read ahead, not yet decided */
+  perl_token *link;             /* free list */
 };
 
 /* Tokens are recycled through a free list, their string storage with
@@ -409,6 +410,7 @@ token_alloc ()
   tp->string.clear ();
   tp->comment = nullptr;
   tp->line_number = 0;
+  tp->undecided = false;
   tp->link = nullptr;
   return tp;
 }
@@ -847,6 +849,13 @@ double_quote_decoder::decode (const std::string &in)
 {
   size_t n = in.size ();
   size_t i = 0;
+  /* Beyond the last closing brace no brace pair can be complete: a long
+     run of "\N{" or "\x{" is not searched to its end again and again.  */
+  size_t last_close = in.rfind ('}');
+  auto closing_brace = [&] (size_t from) {
+    return last_close != std::string::npos && from <= last_close ? in.find ('}', from)
+                                                                 : std::string::npos;
+  };
   while (i < n)
     {
       unsigned char c = in[i];
@@ -896,7 +905,7 @@ double_quote_decoder::decode (const std::string &in)
         case 'x':
           if (i < n && in[i] == '{')
             {
-              size_t close = in.find ('}', i + 1);
+              size_t close = closing_brace (i + 1);
               if (close == std::string::npos)
                 {
                   scanner_report (level_, N_("%s:%d: missing right brace on \\x{HEXNUMBER}"),
@@ -928,11 +937,25 @@ double_quote_decoder::decode (const std::string &in)
           break;
         case 'N':
           {
-            size_t close = i < n && in[i] == '{' ? in.find ('}', i + 1) : std::string::npos;
+            size_t close = i < n && in[i] == '{' ? closing_brace (i + 1) : std::string::npos;
             if (close == std::string::npos)
               break;
             std::string name (in, i + 1, close - i - 1);
-            ucs4_t uc = unicode_name_character (name.c_str ());
+            ucs4_t uc = UNINAME_INVALID;
+            /* Perl's \N{U+263A}: a code point in hex rather than a name.  */
+            if (name.size () > 2 && name[0] == 'U' && name[1] == '+'
+                && name.size () <= 2 + 8)
+              {
+                ucs4_t value = 0;
+                size_t k = 2;
+                for (; k < name.size () && hex_value ((unsigned char) name[k]) >= 0; k++)
+                  value = (value << 4) | (ucs4_t) hex_value ((unsigned char) name[k]);
+                if (k == name.size ())
+                  uc = value <= 0x10FFFF && !(value >= 0xD800 && value < 0xE000) ? value
+                                                                                 : 0xFFFD;
+              }
+            else
+              uc = unicode_name_character (name.c_str ());
             if (uc != UNINAME_INVALID)
               emit (uc);
             i = close + 1;
@@ -1083,11 +1106,20 @@ interpolate_keywords (message_list *mlp, const std::string &text, int line)
   flag_context context = null_context;
   int key_line = line;
   size_t n = text.size ();
+  int c = 0;
 
+  /* Back to the text, at the character C that ended the lookup: a "$"
+     there begins the next one ("$n$kw{key}").  */
   auto reset = [&] () {
     context = null_context;
     state = 0;
     buffer.clear ();
+    if (c == '$')
+      {
+        buffer = "$";
+        maybe_ref = false;
+        state = 1;
+      }
   };
   auto note_keyword = [&] (int next_state) {
     if (lookup_keyword (buffer) != nullptr)
@@ -1101,7 +1133,7 @@ interpolate_keywords (message_list *mlp, const std::string &text, int line)
 
   for (size_t i = 0; i < n; i++)
     {
-      int c = (unsigned char) text[i];
+      c = (unsigned char) text[i];
       if (c == '\n')
         line_number_add (line, 1);
       switch (state)
@@ -1356,7 +1388,8 @@ read_here_document (message_list *mlp, perl_token *tp, int c, bool indented)
   int quote_style;
   if (c == '"' || c == '\'')
     {
-      extract_quotelike_pass1_utf8 (c, here_terminator);
+      /* Compared with the lines as they are read: not converted.  */
+      extract_quotelike_pass1 (c, here_terminator);
       quote_style = c == '"' ? quote_double : quote_none;
     }
   else
@@ -1383,6 +1416,34 @@ read_here_document (message_list *mlp, perl_token *tp, int c, bool indented)
   tp->comment = add_reference (savable_comment);
   if (quote_style == quote_double)
     interpolate_keywords (mlp, tp->string, tp->line_number);
+}
+
+inline bool
+is_blank (int c)
+{
+  return c == ' ' || c == '\t';
+}
+
+/* Whether the quote-like operator word that ends at the current position
+   of the line and begins at START is a plain word there, as Perl reads
+   it: before "=>", as the whole of a subscript ("{" and "}" around it),
+   and as a method name after "->".  Only blanks of the same line may
+   stand between them.  */
+bool
+quotelike_word_is_plain (size_t start)
+{
+  size_t after = linepos;
+  while (after < linesize && is_blank (linebuf[after]))
+    after++;
+  if (after + 1 < linesize && linebuf[after] == '=' && linebuf[after + 1] == '>')
+    return true;
+  size_t before = start;
+  while (before > 0 && is_blank (linebuf[before - 1]))
+    before--;
+  if (before >= 2 && linebuf[before - 2] == '-' && linebuf[before - 1] == '>')
+    return true;
+  return before >= 1 && linebuf[before - 1] == '{' && after < linesize
+         && linebuf[after] == '}';
 }
 
 /* A word: a bareword, a number, a named operator or a quote-like
@@ -1414,7 +1475,7 @@ read_word (message_list *mlp, perl_token *tp, int c)
       tp->string = word;
       return;
     }
-  if (is_quotelike_word (word))
+  if (is_quotelike_word (word) && !quotelike_word_is_plain (start - 1))
     {
       read_quotelike_word (mlp, tp, word);
       return;
@@ -1499,8 +1560,11 @@ x_perl_prelex (message_list *mlp, perl_token *tp)
                 tp->kind = pt_fat_comma;
                 return;
               }
+            /* POD where a statement may begin: also right after the "{"
+               that opens a block.  */
             if (linepos == 2 && c_isalpha (c2)
-                && (last_token_type == pt_semicolon || last_token_type == pt_rbrace))
+                && (last_token_type == pt_semicolon || last_token_type == pt_rbrace
+                    || last_token_type == pt_lbrace))
               {
                 skip_pod ();
                 continue;
@@ -1519,27 +1583,40 @@ x_perl_prelex (message_list *mlp, perl_token *tp)
                 tp->kind = pt_other;
                 return;
               }
-            int c3 = phase1_getc ();
-            bool indented = false;
-            if (c3 == '~')
+            /* After a number or a closing bracket "<<" shifts: 1<<index(...)
+               starts no here-document.  */
+            if (last_token_type == pt_number || last_token_type == pt_rparen
+                || last_token_type == pt_rbracket)
               {
-                int c4 = phase1_getc ();
-                if (c4 == '"' || c4 == '\'' || c_isalpha (c4) || c4 == '_')
+                tp->kind = pt_other;
+                return;
+              }
+            int c3 = phase1_getc ();
+            bool indented = c3 == '~';
+            if (indented)
+              c3 = phase1_getc ();
+            /* Where a term is expected, a quoted terminator may come after
+               blanks of the same line.  */
+            if (is_blank (c3) && prefer_regexp_over_division (last_token_type))
+              {
+                size_t p = linepos;
+                while (p < linesize && is_blank (linebuf[p]))
+                  p++;
+                if (p < linesize && (linebuf[p] == '"' || linebuf[p] == '\''))
                   {
-                    indented = true;
-                    c3 = c4;
-                  }
-                else
-                  {
-                    phase1_ungetc (c4);
-                    tp->kind = pt_other;
-                    return;
+                    c3 = linebuf[p];
+                    linepos = p + 1;
                   }
               }
             if (c3 == '"' || c3 == '\'' || c_isalpha (c3) || c3 == '_')
               read_here_document (mlp, tp, c3, indented);
             else
-              tp->kind = pt_other;
+              {
+                /* "<<" and the character after it, or "<<~" alone.  */
+                if (indented)
+                  phase1_ungetc (c3);
+                tp->kind = pt_other;
+              }
             return;
           }
 
@@ -1649,55 +1726,27 @@ perl_token *
 x_perl_lex (message_list *mlp)
 {
   perl_token *tp = token_stack_pop ();
-  if (tp != nullptr)
+  if (tp == nullptr)
+    tp = make_token (mlp);
+  else if (!tp->undecided)
     return tp;
-  tp = make_token (mlp);
   if (tp->kind != pt_symbol && tp->kind != pt_named_op)
     return tp;
 
-  /* A word is decided by the token after it, which may be a word too:
-     the run of words is read up to the first other token, linked through
-     the tokens themselves (making a token can read further tokens).  */
-  perl_token *last = tp;
-  const perl_token *next;
-  for (;;)
+  /* A word is decided by the token after it.  When that is a word too, it
+     waits on the stack and is decided by its own successor when it is
+     taken: a run of words is never read ahead as a whole.  */
+  tp->undecided = false;
+  perl_token *next = token_stack_peek ();
+  if (next == nullptr)
     {
-      next = token_stack_peek ();
-      if (next != nullptr)
-        break;
-      perl_token *made = make_token (mlp);
-      if (made->kind == pt_symbol || made->kind == pt_named_op)
-        {
-          last->link = made;
-          last = made;
-          continue;
-        }
-      token_stack_push (made);
-      next = made;
-      break;
+      next = make_token (mlp);
+      next->undecided = next->kind == pt_symbol || next->kind == pt_named_op;
+      token_stack_push (next);
     }
-  for (perl_token *p = tp; p != last; p = p->link)
-    if (p->kind == pt_symbol && p->quote_style == symbol_sub && p->link->kind == pt_symbol)
-      p->link->quote_style = symbol_sub_name;
-  decide_word (last, next);
-
-  /* The words after the first go back in reverse order.  */
-  perl_token *reversed = nullptr;
-  for (perl_token *p = tp->link; p != nullptr;)
-    {
-      perl_token *following = p->link;
-      p->link = reversed;
-      reversed = p;
-      p = following;
-    }
-  tp->link = nullptr;
-  while (reversed != nullptr)
-    {
-      perl_token *following = reversed->link;
-      reversed->link = nullptr;
-      token_stack_push (reversed);
-      reversed = following;
-    }
+  if (tp->kind == pt_symbol && tp->quote_style == symbol_sub && next->kind == pt_symbol)
+    next->quote_style = symbol_sub_name;
+  decide_word (tp, next);
   return tp;
 }
 
@@ -1819,7 +1868,20 @@ extract_variable (message_list *mlp, perl_token *tp, int first)
           c = phase1_getc ();
         }
       if (text.size () == name_start && c != EOF && !is_whitespace (c))
-        text += static_cast<char> (c);
+        {
+          text += static_cast<char> (c);
+          /* A caret and a capital letter (or one of "[\\]^_?") name a
+             variable too: $^W, $^O.  */
+          if (c == '^')
+            {
+              c = phase1_getc ();
+              if (c_isupper (c) || c == '[' || c == '\\' || c == ']' || c == '^' || c == '_'
+                  || c == '?')
+                text += static_cast<char> (c);
+              else
+                phase1_ungetc (c);
+            }
+        }
       else
         phase1_ungetc (c);
     }
@@ -1851,33 +1913,41 @@ extract_variable (message_list *mlp, perl_token *tp, int first)
       if (shapes != nullptr)
         {
           flag_context_iterator iter = flag_iterator_of (text);
-          perl_token *t1 = x_perl_lex (mlp);
-          if (t1->kind == pt_symbol || t1->kind == pt_named_op)
-            {
-              perl_token *t2 = x_perl_lex (mlp);
-              if (t2->kind == pt_rbrace)
-                {
-                  flag_context context =
-                    inherited_context (null_context, flag_context_list_iterator_advance (&iter));
-                  remember_key (mlp, t1->string, context, line_number);
-                  token_free (t2);
-                  token_free (t1);
-                }
-              else
-                {
-                  x_perl_unlex (t2);
-                  x_perl_unlex (t1);
-                }
-            }
-          else
-            {
+          /* The key's first tokens may be keyword hashes too, read by
+             this very function: a nesting level.  */
+          bool walk = true;
+          {
+            arglist_nesting_scope nesting (logical_file_name, (size_t) line_number);
+            perl_token *t1 = x_perl_lex (mlp);
+            if (t1->kind == pt_symbol || t1->kind == pt_named_op)
+              {
+                perl_token *t2 = x_perl_lex (mlp);
+                if (t2->kind == pt_rbrace)
+                  {
+                    flag_context context =
+                      inherited_context (null_context, flag_context_list_iterator_advance (&iter));
+                    remember_key (mlp, t1->string, context, line_number);
+                    token_free (t2);
+                    token_free (t1);
+                    walk = false;
+                  }
+                else
+                  {
+                    x_perl_unlex (t2);
+                    x_perl_unlex (t1);
+                  }
+              }
+            else
               x_perl_unlex (t1);
-              if (nested_walk (mlp, pt_rbrace, true, false, null_context, iter, 1,
-                               key_parser (mlp, shapes)) == walk_eof)
-                {
-                  tp->kind = pt_eof;
-                  return;
-                }
+          }
+          /* Any other key is walked up to its closing brace, so that the
+             brace closes no enclosing block.  */
+          if (walk
+              && nested_walk (mlp, pt_rbrace, true, false, null_context, iter, 1,
+                              key_parser (mlp, shapes)) == walk_eof)
+            {
+              tp->kind = pt_eof;
+              return;
             }
         }
       else
@@ -1976,7 +2046,7 @@ parser_takes (const arglist_parser *ap, int arg)
 }
 
 /* True when every shape of SHAPES (or none) takes its strings from the
-   first argument only.  */
+   first argument only, and none counts more arguments than one.  */
 bool
 first_argument_only (const callshape_set *shapes)
 {
@@ -1985,7 +2055,7 @@ first_argument_only (const callshape_set *shapes)
   for (size_t i = 0; i < shapes->nshapes; i++)
     {
       const callshape &shape = shapes->shapes[i];
-      if (shape.argnum1 > 1 || shape.argnum2 > 1 || shape.argnumc > 1)
+      if (shape.argnum1 > 1 || shape.argnum2 > 1 || shape.argnumc > 1 || shape.argtotal > 1)
         return false;
     }
   return true;

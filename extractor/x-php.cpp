@@ -224,11 +224,12 @@ comment_line_buffer comment_buffer;
 /* Layer 1 as the shared comment reader takes it.  */
 struct comment_source
 {
-  static int getc () { return phase1_getc (); }
+  /* A CR LF pair ends a comment line as a newline does.  */
+  static int getc () { return comment_getc_crlf<phase1_getc, phase1_ungetc> (); }
   static bool direct () { return direct_reading (); }
   static int direct_getc () { return input.getc (); }
   static void direct_end (int c) { input.ungetc (c); }
-  static bool plain (int c) { return c != EOF && c != '\n'; }
+  static bool plain (int c) { return c != EOF && c != '\n' && c != '\r'; }
 };
 
 /* A "#" or "//" comment, up to the end of its line, or up to a closing
@@ -247,7 +248,7 @@ read_line_comment ()
           for (;;)
             {
               c = input.getc ();
-              if (c == '\n' || c == '>' || c == EOF)
+              if (c == '\n' || c == '\r' || c == '>' || c == EOF)
                 break;
               if (comment_buffer.at_start () && (c == ' ' || c == '\t'))
                 continue;
@@ -256,7 +257,7 @@ read_line_comment ()
             }
           input.ungetc (c);
         }
-      c = phase1_getc ();
+      c = comment_source::getc ();
       if (c == '\n' || c == EOF)
         {
           comment_buffer.line_end (0);
@@ -752,41 +753,40 @@ x_php_lex (php_token *tp)
   phase4_get (tp);
   if (tp->kind == pt_string && phase5_last != pt_rparen && phase5_last != pt_dot
       && phase5_last != pt_operator1 && phase5_last != pt_operator2)
-    for (;;)
-      {
-        php_token dot;
-        phase4_get (&dot);
-        if (dot.kind != pt_dot)
-          {
-            phase4_unget (&dot);
-            break;
-          }
-        php_token next;
-        phase4_get (&next);
-        if (next.kind != pt_string)
-          {
-            phase4_unget (&next);
-            phase4_unget (&dot);
-            break;
-          }
-        php_token after;
-        phase4_get (&after);
-        if (after.kind == pt_operator1)
-          {
-            /* The string belongs to that operation.  */
-            phase4_unget (&after);
-            phase4_unget (&next);
-            phase4_unget (&dot);
-            break;
-          }
-        phase4_unget (&after);
-        size_t len = strlen (tp->string);
-        size_t more = strlen (next.string);
-        tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-        memcpy (tp->string + len, next.string, more + 1);
-        tp->nul_cut |= next.nul_cut;
-        free_token (&next);
-      }
+    {
+      literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
+      for (;;)
+        {
+          php_token dot;
+          phase4_get (&dot);
+          if (dot.kind != pt_dot)
+            {
+              phase4_unget (&dot);
+              break;
+            }
+          php_token next;
+          phase4_get (&next);
+          if (next.kind != pt_string)
+            {
+              phase4_unget (&next);
+              phase4_unget (&dot);
+              break;
+            }
+          php_token after;
+          phase4_get (&after);
+          if (after.kind == pt_operator1)
+            {
+              /* The string belongs to that operation.  */
+              phase4_unget (&after);
+              phase4_unget (&next);
+              phase4_unget (&dot);
+              break;
+            }
+          phase4_unget (&after);
+          literal_join_add (&join, next.string, next.nul_cut);
+          free_token (&next);
+        }
+    }
   phase5_last = tp->kind;
 }
 

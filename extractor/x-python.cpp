@@ -7,14 +7,16 @@
    byte-order mark) may change; layer 3 takes comments out, keeping their
    lines for the extracted comments, and joins backslash-continued lines.
    The tokenizer above it reads string literals with all their prefixes,
-   joins adjacent and "+"-joined literals, and feeds the recursive walk
-   over bracketed argument lists, which hands the strings in keyword
-   argument positions to the argument-list parser.
+   joins adjacent and "+"-joined literals, and feeds the shared argument
+   walk (xv-balanced), which hands the strings in keyword argument
+   positions to the argument-list parser.
 
    Strings of three kinds come out of the tokenizer: text, which may
    become a msgid; bytes, which never do; and f-strings, which never do
    either, since their text is formatted at run time and could never match
-   a translation.  A joined literal with an f-string part is an f-string.
+   a translation.  A joined literal with an f-string part is an f-string;
+   a keyword call that has one where it wants a msgid, a plural or a
+   context files nothing and says so.
    The replacement fields of an f-string are code: the tokenizer delivers
    their tokens between the literal parts of the f-string, so that a
    keyword call inside a field is extracted like any other.  */
@@ -23,13 +25,14 @@
 
 #include "catalog/po-charset.h"
 #include "extractor/xv-arglist.h"
+#include "extractor/xv-balanced.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
 #include "extractor/xv-decoder.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-literal-text.h"
-#include "extractor/xv-message.h"
+#include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/c-ctype.h"
 #include "support/error.h"
@@ -38,7 +41,6 @@
 #include "support/uniname.h"
 #include "support/xalloc.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -50,8 +52,7 @@ namespace {
 /* ======================== Options and keywords ======================== */
 
 bool extract_all = false;
-bool default_keywords = true;
-hash_table keywords;
+scanner_keywords keywords;
 
 const char *const default_python_keywords[] = {
   "voxlate", "uvoxlate", "dvoxlate:2", "nvoxlate:1,2", "unvoxlate:1,2", "dnvoxlate:2,3", "_",
@@ -63,20 +64,8 @@ const char *const default_keyword_arguments[] = {
   "unvoxlate:1", "unvoxlate:2", "dnvoxlate:2", "dnvoxlate:3", "_:1",
 };
 
-/* Adds the default keywords once per run, after every -k option.  */
-void
-init_keywords ()
-{
-  if (!default_keywords)
-    return;
-  for (const char *spec : default_python_keywords)
-    x_python_keyword (spec);
-  default_keywords = false;
-}
-
 /* ============================ Scanner state =========================== */
 
-FILE *fp;
 const char *real_file_name;
 char *logical_file_name;
 size_t line_number;
@@ -90,7 +79,6 @@ size_t last_non_comment_line;
 bool continuation_or_nonblank_line;
 /* Open parentheses, brackets and braces.  */
 size_t open_pbb;
-flag_context_list_table_ty *flag_context_list_table;
 
 /* The file's encoding and its converter; a converter opened for a coding
    comment belongs to the file and is closed at its end.  */
@@ -100,13 +88,6 @@ bool file_iconv_owned;
 
 #define HOT inline __attribute__ ((always_inline))
 #define COLD __attribute__ ((noinline))
-
-[[noreturn]] COLD void
-read_error ()
-{
-  error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_file_name);
-  abort ();
-}
 
 /* Prints "FILE:LINE: TEXT" about the file being scanned, without the
    program name.  FORMAT is untranslated.  */
@@ -121,51 +102,19 @@ scanner_warning (const char *format, size_t line)
 
 /* ============= Layer 0: bytes, CR LF and lone CR read as LF ============= */
 
-enum { input_block_size = 1 << 16 };
-unsigned char *input_block;
-const unsigned char *input_pos;
-const unsigned char *input_end;
-bool input_at_eof;
-
-void
-input_start ()
-{
-  if (input_block == nullptr)
-    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  input_pos = input_end = input_block;
-  input_at_eof = false;
-}
-
-/* Refills the block; false at end of input.  */
-COLD bool
-input_refill ()
-{
-  if (input_at_eof)
-    return false;
-  size_t n = fread (input_block, 1, input_block_size, fp);
-  if (n == 0)
-    {
-      if (ferror (fp))
-        read_error ();
-      input_at_eof = true;
-      return false;
-    }
-  input_pos = input_block;
-  input_end = input_block + n;
-  return true;
-}
+/* The stream, read in blocks; its end of input ends the program on a
+   read error.  */
+byte_input input;
 
 HOT int
 phase0_getc ()
 {
-  if (input_pos == input_end && !input_refill ())
-    return EOF;
-  int c = *input_pos++;
+  int c = input.getc ();
   if (c == '\r')
     {
-      if (input_pos < input_end || input_refill ())
-        if (*input_pos == '\n')
-          input_pos++;
+      int c2 = input.getc ();
+      if (c2 != '\n')
+        input.ungetc (c2);
       return '\n';
     }
   return c;
@@ -241,13 +190,13 @@ note_current_encoding ()
 HOT int
 phase2_getc ()
 {
-  if (input_pos < input_end && ascii_bytes_are_code_points && phase1_pushback_length == 0
+  if (input.ahead_length () > 0 && ascii_bytes_are_code_points && phase1_pushback_length == 0
       && !decoder.has_pushback ())
     {
-      int c = *input_pos;
+      int c = *input.ahead ();
       if (c < 0x80 && c != '\r')
         {
-          input_pos++;
+          input.skip (1);
           if (c == '\n')
             line_number++;
           return c;
@@ -455,7 +404,7 @@ void
 warn_if_cut_at_nul ()
 {
   if (nul_line != 0)
-    scanner_warning (N_("%s:%zu: warning: string literal holds a NUL byte; its text is cut there"),
+    scanner_warning (N_("%s:%zu: warning: string holds a NUL byte; its text is cut there"),
                      nul_line);
 }
 
@@ -789,9 +738,9 @@ enum string_kind
 };
 
 /* A token.  A string of text owns its UTF-8 text; the name of a symbol
-   stays in symbol_buffer, which holds the last symbol read: the walk uses
-   it before it reads another symbol, and the joining of strings reads at
-   most one token past a string.  */
+   stays in symbol_buffer, which holds the last symbol read: the walk's
+   token takes a copy before another token is read (a symbol that the
+   joining of strings read ahead is the last token it read).  */
 struct token
 {
   token_kind kind;
@@ -1031,15 +980,16 @@ read_string_literal (token *tp, int quote, int prefix)
             {
               /* A run of plain characters as it stands in the input
                  block.  */
-              const unsigned char *start = input_pos;
+              const unsigned char *start = input.ahead ();
+              const unsigned char *end = start + input.ahead_length ();
               const unsigned char *p = start;
-              while (p < input_end && *p < 0x80 && *p != quote && *p != '\\' && *p != '\n'
+              while (p < end && *p < 0x80 && *p != quote && *p != '\\' && *p != '\n'
                      && *p != '\r' && *p != '\0')
                 p++;
               if (p > start)
                 {
                   literal_text_append_ascii (&literal, start, p - start);
-                  input_pos = p;
+                  input.skip (p - start);
                   backslashes = 0;
                 }
             }
@@ -1113,11 +1063,13 @@ read_symbol (token *tp, int c)
           /* The rest of the name as it stands in the input block; a
              character after it that is neither a backslash (which may
              join lines) nor outside ASCII ends it unread.  */
-          const unsigned char *p = input_pos;
-          while (p < input_end && is_symbol_char (*p))
+          const unsigned char *start = input.ahead ();
+          const unsigned char *end = start + input.ahead_length ();
+          const unsigned char *p = start;
+          while (p < end && is_symbol_char (*p))
             token_buffer_append (&symbol_buffer, *p++);
-          input_pos = p;
-          if (p < input_end && *p != '\\' && *p < 0x80)
+          input.skip (p - start);
+          if (p < end && *p != '\\' && *p < 0x80)
             break;
         }
       c = phase3_getc ();
@@ -1137,10 +1089,12 @@ skip_blanks ()
 {
   if (ascii_bytes_are_code_points && phase1_pushback_length == 0 && !decoder.has_pushback ())
     {
-      const unsigned char *p = input_pos;
-      while (p < input_end && (*p == ' ' || *p == '\t'))
+      const unsigned char *start = input.ahead ();
+      const unsigned char *end = start + input.ahead_length ();
+      const unsigned char *p = start;
+      while (p < end && (*p == ' ' || *p == '\t'))
         p++;
-      input_pos = p;
+      input.skip (p - start);
     }
 }
 
@@ -1362,138 +1316,47 @@ x_python_lex (token *tp)
 
 /* ============================ The walk ============================ */
 
+/* The tokens as the shared argument walk takes them.  A bytes literal is
+   no string there: it is never a msgid.  */
 void
-finish_call (arglist_parser *argparser, int arg)
+next_walk_token (walk_token *wt)
 {
-  utf8_source_encoding_scope utf8;
-  arglist_parser_done (argparser, arg);
-}
-
-/* Reads tokens up to the closing kind DELIM (tok_eof at file level),
-   handing strings to ARGPARSER.  True when the end of the file was
-   reached.  */
-bool
-extract_balanced (message_list *mlp, token_kind delim, flag_context outer_context,
-                  flag_context_iterator context_iter, arglist_parser *argparser)
-{
-  int arg = 1;
-  flag_context inner_context =
-    inherited_context (outer_context, flag_context_list_iterator_advance (&context_iter));
-  /* The iterator for a following parenthesis when no symbol precedes it;
-     a symbol's own iterator and call shapes are looked up only when a
-     parenthesis follows it directly.  */
-  flag_context_iterator next_context_iter = passthrough_context_list_iterator;
-  bool after_symbol = false;
-
-  for (;;)
+  token tok;
+  x_python_lex (&tok);
+  *wt = walk_token {};
+  wt->line_number = tok.line < INT_MAX ? (int) tok.line : INT_MAX;
+  switch (tok.kind)
     {
-      token tok;
-      x_python_lex (&tok);
-      switch (tok.kind)
+    case tok_eof: wt->kind = wt_eof; return;
+    case tok_lparen: wt->kind = wt_lparen; return;
+    case tok_rparen: wt->kind = wt_rparen; return;
+    case tok_lbracket: wt->kind = wt_lbracket; return;
+    case tok_rbracket: wt->kind = wt_rbracket; return;
+    case tok_comma: wt->kind = wt_comma; return;
+    case tok_symbol:
+      wt->kind = wt_symbol;
+      wt->string = scanner_name_alloc (symbol_buffer.chars, symbol_buffer.length);
+      return;
+    case tok_string:
+      switch (tok.strkind)
         {
-        case tok_symbol:
-          after_symbol = true;
-          continue;
-
-        case tok_lparen:
-        case tok_lbracket:
-          {
-            bool eof;
-            {
-              arglist_nesting_scope nesting (logical_file_name, tok.line);
-              if (tok.kind == tok_lparen)
-                {
-                  const callshape_set *shapes = nullptr;
-                  flag_context_iterator iter = next_context_iter;
-                  if (after_symbol)
-                    {
-                      const char *name = symbol_buffer.chars;
-                      size_t len = symbol_buffer.length;
-                      shapes = keyword_callshapes (&keywords, name, len);
-                      iter = flag_context_list_table != nullptr
-                             ? flag_context_list_iterator (
-                                 flag_context_list_table_lookup (flag_context_list_table,
-                                                                 name, len))
-                             : null_context_list_iterator;
-                    }
-                  eof = extract_balanced (mlp, tok_rparen, inner_context, iter,
-                                          arglist_parser_alloc (mlp, shapes));
-                }
-              else
-                eof = extract_balanced (mlp, tok_rbracket, null_context,
-                                        null_context_list_iterator,
-                                        arglist_parser_alloc (mlp, nullptr));
-            }
-            if (eof)
-              {
-                finish_call (argparser, arg);
-                return true;
-              }
-            next_context_iter = null_context_list_iterator;
-            after_symbol = false;
-            continue;
-          }
-
-        case tok_rparen:
-        case tok_rbracket:
-          if (delim == tok.kind || delim == tok_eof)
-            {
-              finish_call (argparser, arg);
-              return false;
-            }
-          next_context_iter = null_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case tok_comma:
-          arg++;
-          inner_context =
-            inherited_context (outer_context, flag_context_list_iterator_advance (&context_iter));
-          next_context_iter = passthrough_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case tok_string:
-          if (tok.strkind == string_text)
-            {
-              utf8_source_encoding_scope utf8;
-              if (extract_all)
-                {
-                  filepos pos = { logical_file_name, tok.line };
-                  remember_a_message (mlp, nullptr, tok.string, inner_context, &pos, nullptr,
-                                      tok.comment);
-                }
-              else
-                arglist_parser_remember (argparser, arg, tok.string, inner_context,
-                                         logical_file_name, tok.line, tok.comment);
-            }
-          else if (tok.strkind == string_formatted && !extract_all
-                   && arglist_parser_refuse (argparser, arg))
-            {
-              int len = (int) (argparser->keyword_len < INT_MAX ? argparser->keyword_len
-                                                                 : INT_MAX);
-              fflush (stdout);
-              fprintf (stderr,
-                       _("%s:%zu: warning: f-string argument of '%.*s' not extracted: its text is formatted at run time"),
-                       logical_file_name, tok.line, len, argparser->keyword);
-              fputc ('\n', stderr);
-              fflush (stderr);
-            }
-          drop_reference (tok.comment);
-          next_context_iter = null_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case tok_plus:
-        case tok_other:
-          next_context_iter = null_context_list_iterator;
-          after_symbol = false;
-          continue;
-
-        case tok_eof:
-          finish_call (argparser, arg);
-          return true;
+        case string_text:
+          wt->kind = wt_string;
+          wt->string = tok.string;
+          wt->comment = tok.comment;
+          return;
+        case string_formatted:
+          wt->kind = wt_formatted;
+          return;
+        case string_bytes:
+          wt->kind = wt_other;
+          return;
         }
+      return;
+    case tok_plus:
+    case tok_other:
+      wt->kind = wt_other;
+      return;
     }
 }
 
@@ -1508,10 +1371,7 @@ x_python_extract_all ()
 void
 x_python_keyword (const char *spec)
 {
-  if (spec == nullptr)
-    default_keywords = false;
-  else
-    add_keyword_spec (&keywords, spec);
+  scanner_keywords_add (&keywords, spec);
 }
 
 void
@@ -1530,10 +1390,7 @@ void
 extract_python (FILE *f, const char *real_filename, const char *logical_filename,
                 flag_context_list_table_ty *flag_table, msgdomain_list *mdlp)
 {
-  message_list *mlp = mdlp->item[0]->messages;
-
-  fp = f;
-  input_start ();
+  input.start (f, real_filename);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;
@@ -1544,7 +1401,6 @@ extract_python (FILE *f, const char *real_filename, const char *logical_filename
   open_pbb = 0;
   phase1_pushback_length = 0;
   phase5_pushback_length = 0;
-  flag_context_list_table = flag_table;
   /* Comments left over from the previous file belong to nothing here.  */
   savable_comment_reset ();
 
@@ -1556,12 +1412,21 @@ extract_python (FILE *f, const char *real_filename, const char *logical_filename
   decoder.start (real_file_name, &line_number, &lexical_context);
   note_current_encoding ();
 
-  init_keywords ();
+  scanner_keywords_init (&keywords, default_python_keywords,
+                         sizeof default_python_keywords / sizeof default_python_keywords[0]);
   skip_byte_order_mark ();
 
-  while (!extract_balanced (mlp, tok_eof, null_context, null_context_list_iterator,
-                            arglist_parser_alloc (mlp, nullptr)))
-    ;
+  balanced_walk walk = {};
+  walk.mlp = mdlp->item[0]->messages;
+  walk.next_token = next_walk_token;
+  walk.file_name = logical_file_name;
+  walk.keywords = &keywords;
+  walk.flag_table = flag_table;
+  walk.extract_all = extract_all;
+  walk.utf8_strings = true;
+  walk.formatted_warning =
+    N_("%s:%d: warning: f-string argument of '%.*s' not extracted: its text is formatted at run time");
+  extract_balanced_file (&walk);
 
   while (!fstring_frames.empty ())
     pop_field ();
@@ -1569,7 +1434,7 @@ extract_python (FILE *f, const char *real_filename, const char *logical_filename
   close_file_iconv ();
   xvoxlate_current_source_encoding = xvoxlate_global_source_encoding;
   xvoxlate_current_source_iconv = xvoxlate_global_source_iconv;
-  fp = nullptr;
+  input.start (nullptr, "");
   real_file_name = nullptr;
   free (logical_file_name);
   logical_file_name = nullptr;

@@ -60,53 +60,6 @@ constexpr action_table table;
 
 /* ============================== Escapes ============================== */
 
-int
-octal_escape (lisp_reader *r, int c)
-{
-  int value = c - '0';
-  for (int i = 0; i < 2; i++)
-    {
-      c = r->in.getc ();
-      if (c < '0' || c > '7')
-        {
-          r->in.ungetc (c);
-          break;
-        }
-      value = value * 8 + (c - '0');
-    }
-  return value & 0xff;
-}
-
-int
-hex_digit_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
-/* All the hexadecimal digits that follow; only the low 8 bits count.  */
-int
-hex_escape (lisp_reader *r)
-{
-  int value = 0;
-  for (;;)
-    {
-      int c = r->in.getc ();
-      int d = hex_digit_value (c);
-      if (d < 0)
-        {
-          r->in.ungetc (c);
-          return value;
-        }
-      value = ((value << 4) | d) & 0xff;
-    }
-}
-
 /* The letters that stand for one control character, or -1.  */
 int
 simple_escape (int c)
@@ -182,7 +135,7 @@ do_getc_escaped (lisp_reader *r, int c, bool in_string)
         }
       if (c >= '0' && c <= '7')
         {
-          base = octal_escape (r, c);
+          base = read_octal_escape (r->in, c);
           break;
         }
       int simple = simple_escape (c);
@@ -193,7 +146,7 @@ do_getc_escaped (lisp_reader *r, int c, bool in_string)
         }
       if (c == 'x')
         {
-          base = hex_escape (r);
+          base = read_hex_escape (r->in);
           break;
         }
       modifier m;

@@ -84,18 +84,6 @@ char_escape (lisp_reader *, int c)
 
 /* ============================== Numbers ============================== */
 
-int
-digit_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 bool
 is_sign (char c)
 {
@@ -116,7 +104,7 @@ is_integer_syntax (const char *s, size_t n, int radix)
     }
   for (; i < n; i++)
     {
-      int d = digit_value ((unsigned char) s[i]);
+      int d = hex_digit_value ((unsigned char) s[i]);
       if (d < 0 || d >= radix)
         return false;
     }
@@ -177,7 +165,7 @@ is_other_number_syntax (const char *s, size_t n, int radix, bool complex_allowed
       int c = (unsigned char) s[i];
       if (radix == 10 && ((c >= 'D' && c <= 'F') || (c >= 'd' && c <= 'f')))
         break;
-      int d = digit_value (c);
+      int d = hex_digit_value (c);
       if (d < 0 || d >= radix)
         break;
       i++;
@@ -196,7 +184,7 @@ is_other_number_syntax (const char *s, size_t n, int radix, bool complex_allowed
           bool all_zero = true;
           while (i < n)
             {
-              int d = digit_value ((unsigned char) s[i]);
+              int d = hex_digit_value ((unsigned char) s[i]);
               if (d < 0 || d >= radix)
                 break;
               if (d != 0)

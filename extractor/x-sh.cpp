@@ -194,6 +194,12 @@ backslash_run ()
           phase1_ungetc (c);
           return '\\';
         }
+      /* Outside quotes an escaped apostrophe is a literal one, as the
+         shell reads it: it opens no quote, so that "it\'s" and the
+         'a'\''b' idiom do not swallow the script up to the next
+         apostrophe.  */
+      if (!open_singlequote && !open_doublequote)
+        return quoted (c);
       return classify_singlequote ();
     case '"':
       if (open_singlequote)
@@ -267,14 +273,15 @@ phase2_ungetc (int c)
   phase2_pushback[phase2_pushback_length++] = c;
 }
 
-/* The next byte below layer 2, pending characters first: what a comment
-   (WITH_LAYER1) or a here-document body is read with.  */
+/* The next byte below layer 2, pending characters first: what comments
+   and here-document bodies are read with.  Quotes count for nothing there,
+   and a backslash before the newline does not continue the line.  */
 inline int
-raw_getc (bool with_layer1)
+raw_getc ()
 {
   if (phase2_pushback_length > 0)
     return raw_byte (phase2_getc ());
-  if (with_layer1 || phase1_pushback_length > 0)
+  if (phase1_pushback_length > 0)
     return phase1_getc ();
   return input.getc ();
 }
@@ -374,7 +381,9 @@ is_operator_start (int c)
 }
 
 /* A comment, from after its '#': its line goes to the savable comment.
-   Returns the newline or EOF that ends it.  */
+   Returns the newline or EOF that ends it; a backslash at the end of the
+   line is part of the comment, as for the shell, and does not join the
+   next line to it.  */
 int
 read_comment ()
 {
@@ -382,12 +391,12 @@ read_comment ()
   comment_buffer.start ();
   int c;
   do
-    c = raw_getc (true);
+    c = raw_getc ();
   while (c == ' ' || c == '\t');
   while (c != EOF && c != '\n')
     {
       comment_buffer.add (c);
-      c = raw_getc (true);
+      c = raw_getc ();
     }
   comment_buffer.line_end (0);
   return c;
@@ -403,7 +412,7 @@ read_here_documents ()
       {
         here_document_line.clear ();
         int c;
-        while ((c = raw_getc (false)) != EOF && c != '\n')
+        while ((c = raw_getc ()) != EOF && c != '\n')
           here_document_line.push_back (static_cast<char> (c));
         size_t start = 0;
         if (doc.strip_tabs)
@@ -447,9 +456,15 @@ read_redirection (int c)
 }
 
 /* After "$((" or "((": an arithmetic expression, skipped up to the
-   matching "))".  */
+   matching "))".  With SUBSHELL_POSSIBLE (the "((" that starts a word), the
+   two parentheses may instead open a subshell inside a subshell, as in
+   "((cd dir; make) | tee log)": as for the shell, the construct is
+   arithmetic only when the parenthesis that closes the inner one is
+   followed at once by the one that closes the outer one.  Otherwise the
+   skipping ends there, and the rest of the outer subshell is read as
+   commands (those of the inner one have been passed over).  */
 void
-skip_arithmetic ()
+skip_arithmetic (bool subshell_possible)
 {
   size_t depth = 2;
   for (;;)
@@ -464,8 +479,18 @@ skip_arithmetic ()
         }
       if (c == '(')
         depth++;
-      else if (c == ')' && --depth == 0)
-        return;
+      else if (c == ')')
+        {
+          if (--depth == 0)
+            return;
+          if (depth == 1 && subshell_possible)
+            {
+              int next = phase2_getc ();
+              if (next != ')')
+                phase2_ungetc (next);
+              return;
+            }
+        }
     }
 }
 
@@ -633,7 +658,7 @@ read_dollar (shell_word *w, flag_context context)
       bool saved_doublequote = open_doublequote;
       open_doublequote = false;
       if (next_is_open_paren ())
-        skip_arithmetic ();
+        skip_arithmetic (false);
       else
         read_substitution (')', context);
       open_doublequote = saved_doublequote;
@@ -717,7 +742,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
           if (next == '(')
             {
               /* An arithmetic command: its "<<" is no here-document.  */
-              skip_arithmetic ();
+              skip_arithmetic (true);
               return w->kind = word_other;
             }
           phase2_ungetc (next);
@@ -942,8 +967,7 @@ extract_sh (FILE *fp, const char *real_filename, const char *logical_filename,
   init_keywords ();
   input.start (fp, real_filename);
   logical_file_name = xstrdup (logical_filename);
-  scan = word_scan { mdlp->item[0]->messages, flag_table, &keywords, logical_file_name,
-                     extract_all };
+  scan = word_scan { mdlp->item[0]->messages, flag_table, &keywords, logical_file_name };
   reset_state ();
   savable_comment_reset ();
 

@@ -673,12 +673,12 @@ void
 extract_tcl (FILE *fp, const char *real_filename, const char *logical_filename,
              flag_context_list_table_ty *flag_table, msgdomain_list *mdlp)
 {
-  utf8_source_encoding_scope utf8;
+  /* UTF-8 whatever --from-code says: invalid text draws no hint at it.  */
+  utf8_source_encoding_scope utf8 (true);
   init_keywords ();
   input.start (fp, real_filename);
   logical_file_name = xstrdup (logical_filename);
-  scan = word_scan { mdlp->item[0]->messages, flag_table, &keywords, logical_file_name,
-                     extract_all };
+  scan = word_scan { mdlp->item[0]->messages, flag_table, &keywords, logical_file_name };
   phase2_pushback_length = 0;
   brace_depth = 1000000;
   last_comment_line = 0;

@@ -102,18 +102,7 @@ comment_line_buffer comment_buffer;
 struct comment_source
 {
   /* A CR LF pair ends a comment line as a newline does.  */
-  static int getc ()
-  {
-    int c = phase1_getc ();
-    if (c == '\r')
-      {
-        int d = phase1_getc ();
-        if (d == '\n')
-          return d;
-        phase1_ungetc (d);
-      }
-    return c;
-  }
+  static int getc () { return comment_getc_crlf<phase1_getc, phase1_ungetc> (); }
   static bool direct () { return direct_reading (); }
   static int direct_getc () { return input.getc (); }
   static void direct_end (int c) { input.ungetc (c); }
@@ -613,6 +602,7 @@ x_vala_lex (vala_token *tp)
   phase3_get (tp);
   if (tp->kind != vt_string)
     return;
+  literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
   for (;;)
     {
       vala_token plus;
@@ -630,11 +620,7 @@ x_vala_lex (vala_token *tp)
           phase3_unget (&plus);
           return;
         }
-      size_t len = strlen (tp->string);
-      size_t more = strlen (next.string);
-      tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-      memcpy (tp->string + len, next.string, more + 1);
-      tp->nul_cut |= next.nul_cut;
+      literal_join_add (&join, next.string, next.nul_cut);
       free_token (&next);
     }
 }

@@ -47,6 +47,7 @@ literal_word_start (literal_word *w, size_t line)
     init_token_buffer (&w->text);
   w->line = line;
   w->nul_line = 0;
+  w->nul_warned = false;
 }
 
 void
@@ -62,10 +63,13 @@ literal_word_free (literal_word *w)
 }
 
 char *
-literal_word_string (const literal_word *w, const char *file_name)
+literal_word_string (literal_word *w, const char *file_name)
 {
-  if (w->nul_line != 0)
-    warn_string_cut_at_nul (file_name, w->nul_line);
+  if (w->nul_line != 0 && !w->nul_warned)
+    {
+      warn_string_cut_at_nul (file_name, w->nul_line);
+      w->nul_warned = true;
+    }
   return token_buffer_string (&w->text);
 }
 
@@ -83,18 +87,18 @@ command_call_name (const word_scan *scan, command_call *call, const char *name,
 }
 
 void
-command_call_argument (const word_scan *scan, command_call *call, const literal_word *w,
+command_call_argument (const word_scan *scan, command_call *call, literal_word *w,
                        flag_context context)
 {
   if (call->arg < INT_MAX)
     call->arg++;
-  if (w != nullptr && !scan->extract_all && parser_awaits (call->parser, call->arg))
+  if (w != nullptr && parser_awaits (call->parser, call->arg))
     arglist_parser_remember (call->parser, call->arg, literal_word_string (w, scan->file_name),
                              context, scan->file_name, w->line, savable_comment);
 }
 
 void
-remember_literal_word (const word_scan *scan, const literal_word *w, flag_context context)
+remember_literal_word (const word_scan *scan, literal_word *w, flag_context context)
 {
   filepos pos = { scan->file_name, w->line };
   remember_a_message (scan->mlp, nullptr, literal_word_string (w, scan->file_name), context,

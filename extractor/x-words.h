@@ -32,6 +32,7 @@ struct literal_word
   token_buffer text;
   size_t line;                  /* where the word starts */
   size_t nul_line;              /* line of the first NUL byte, 0 = none */
+  bool nul_warned;              /* the NUL byte has been warned about */
 };
 
 /* Starts an empty word at LINE.  */
@@ -58,8 +59,10 @@ literal_word_append_unicode (literal_word *w, unsigned int uc, size_t line)
 }
 
 /* A new NUL-terminated copy of the text of W; a NUL byte in it ends the
-   copy there, with a warning that names FILE_NAME and the byte's line.  */
-char *literal_word_string (const literal_word *w, const char *file_name);
+   copy there, with a warning that names FILE_NAME and the byte's line (once
+   per word, however many copies are made: with -a a word can be both filed
+   at once and offered to the parser).  */
+char *literal_word_string (literal_word *w, const char *file_name);
 
 /* ============================= Commands ============================= */
 
@@ -70,7 +73,6 @@ struct word_scan
   flag_context_list_table_ty *flag_table;       /* or none */
   const hash_table *keywords;
   const char *file_name;                        /* the logical file name */
-  bool extract_all;
 };
 
 /* One command being read.  */
@@ -115,9 +117,11 @@ command_call_no_name (command_call *call)
 }
 
 /* Counts one more argument; W (a literal, or none) is offered to the
-   parser with CONTEXT, unless every literal is extracted anyway.  */
-void command_call_argument (const word_scan *scan, command_call *call,
-                            const literal_word *w, flag_context context);
+   parser with CONTEXT.  With -a too: the word is then filed on its own as
+   well, and the parser still adds the plural or the context of a keyword
+   call.  */
+void command_call_argument (const word_scan *scan, command_call *call, literal_word *w,
+                            flag_context context);
 
 /* True when the parser can take no argument after the current one.  */
 inline bool
@@ -138,7 +142,6 @@ command_call_end (command_call *call)
 
 /* Files the text of W as a message at once (-a), with CONTEXT and the
    comments collected before it.  */
-void remember_literal_word (const word_scan *scan, const literal_word *w,
-                            flag_context context);
+void remember_literal_word (const word_scan *scan, literal_word *w, flag_context context);
 
 #endif

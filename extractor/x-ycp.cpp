@@ -93,7 +93,8 @@ token_buffer line_comment;
 /* Layer 1 as the shared block-comment reader takes it.  */
 struct comment_source
 {
-  static int getc () { return phase1_getc (); }
+  /* A CR LF pair ends a comment line as a newline does.  */
+  static int getc () { return comment_getc_crlf<phase1_getc, phase1_ungetc> (); }
   static bool direct () { return phase1_pushback_length == 0; }
   static int direct_getc ()
   {
@@ -108,7 +109,7 @@ struct comment_source
     if (char_in_line > 0 && char_in_line < INT_MAX)
       char_in_line--;
   }
-  static bool plain (int c) { return c != EOF && c != '\n'; }
+  static bool plain (int c) { return c != EOF && c != '\n' && c != '\r'; }
 };
 
 /* A "#" or "//" comment, up to and including its newline.  */
@@ -119,12 +120,12 @@ read_line_comment ()
   token_buffer_reset (&line_comment);
   int c;
   do
-    c = phase1_getc ();
+    c = comment_source::getc ();
   while (c == ' ' || c == '\t');
   while (c != '\n' && c != EOF)
     {
       token_buffer_append (&line_comment, c);
-      c = phase1_getc ();
+      c = comment_source::getc ();
     }
   token_buffer_append (&line_comment, '\0');
   savable_comment_add (line_comment.chars);
@@ -352,7 +353,7 @@ phase8_get (ycp_token *tp)
   phase5_get (tp);
   if (tp->kind != yt_string)
     return;
-  size_t len = strlen (tp->string);
+  literal_join join = literal_join_start (&tp->string, &tp->nul_cut);
   for (;;)
     {
       ycp_token next;
@@ -362,11 +363,7 @@ phase8_get (ycp_token *tp)
           phase5_unget (&next);
           return;
         }
-      size_t more = strlen (next.string);
-      tp->string = static_cast<char *> (xrealloc (tp->string, xsum3 (len, more, 1)));
-      memcpy (tp->string + len, next.string, more + 1);
-      len += more;
-      tp->nul_cut |= next.nul_cut;
+      literal_join_add (&join, next.string, next.nul_cut);
       free_token (&next);
     }
 }

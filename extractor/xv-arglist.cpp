@@ -246,12 +246,16 @@ arglist_parser_decidedp (const arglist_parser *ap, int argnum)
   for (size_t i = 0; i < ap->nalternative; i++)
     {
       const call_alternative *alt = &ap->alternative[i];
+      /* A shape whose total count is exceeded can no longer match.  */
+      if (alt->argtotal > 0 && alt->argtotal < argnum)
+        continue;
       if (alt->argnumc > argnum || alt->argnum1 > argnum || alt->argnum2 > argnum)
-        {
-          if (alt->argtotal > 0 && alt->argtotal < argnum)
-            continue;
-          return false;
-        }
+        return false;
+      /* One with a total count matches or not by the number of arguments
+         the call turns out to have, unless an argument it awaited was
+         refused.  */
+      if (alt->argtotal > 0 && alt->argnumc >= 0 && alt->argnum1 >= 0 && alt->argnum2 >= 0)
+        return false;
     }
   return true;
 }

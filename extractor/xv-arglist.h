@@ -78,7 +78,9 @@ void arglist_parser_remember (arglist_parser *ap, int argnum, char *string,
    context, msgid or plural can no longer be completed.  True when some
    alternative awaited it.  */
 bool arglist_parser_refuse (arglist_parser *ap, int argnum);
-/* True when no alternative can still take an argument after ARGNUM.  */
+/* True when no alternative can still take an argument after ARGNUM, nor
+   still match or fail by the number of arguments (a total count not yet
+   exceeded).  */
 bool arglist_parser_decidedp (const arglist_parser *ap, int argnum);
 /* The alternative that arglist_parser_done would choose if the call
    ended after ARGNUM arguments: its index (alternative i comes from shape

@@ -1,5 +1,5 @@
-/* The argument walk of the Vala, PHP and Lua scanners, and their keyword
-   sets.
+/* The argument walk of the Vala, PHP, Lua, Python and JavaScript
+   scanners, and their keyword sets.
 
    The flags of a name matter only when "(" follows it directly, so the
    walk keeps the last name and looks its flags up then; while a name is
@@ -10,7 +10,10 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-message.h"
 #include "extractor/xv-scanner.h"
+#include "support/nls.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -64,6 +67,19 @@ awaits_argument (const arglist_parser *ap, int argnum)
   return false;
 }
 
+/* Ends the call of AP after ARGC arguments.  */
+void
+finish_call (const balanced_walk *w, arglist_parser *ap, int argc)
+{
+  if (w->utf8_strings)
+    {
+      utf8_source_encoding_scope utf8;
+      arglist_parser_done (ap, argc);
+    }
+  else
+    arglist_parser_done (ap, argc);
+}
+
 /* Remembers the string of TOKEN on its own (extract_all).  */
 void
 remember_directly (const balanced_walk *w, walk_token &token, flag_context context)
@@ -82,6 +98,12 @@ remember_directly (const balanced_walk *w, walk_token &token, flag_context conte
       }
       drop_reference (comment);
     }
+  else if (w->utf8_strings)
+    {
+      utf8_source_encoding_scope utf8;
+      remember_a_message (w->mlp, nullptr, token.string, context, &pos, nullptr,
+                          token.comment);
+    }
   else
     remember_a_message (w->mlp, nullptr, token.string, context, &pos, nullptr,
                         token.comment);
@@ -90,10 +112,9 @@ remember_directly (const balanced_walk *w, walk_token &token, flag_context conte
 /* The walk's state between two tokens of one level.  */
 struct level
 {
-  /* The name of the preceding token, when it is a symbol (owned).  */
+  /* The name of the preceding token, when it is a symbol (owned); it is
+     looked up among the keywords only where a call follows.  */
   char *last_name;
-  /* Its call shapes, when it is a keyword.  */
-  const callshape_set *shapes;
   /* The flags for an argument list that follows, when no name is
      pending.  */
   flag_context_iterator next_iter;
@@ -105,8 +126,15 @@ level_reset (level *lv, const flag_context_iterator &iter)
 {
   scanner_name_free (lv->last_name);
   lv->last_name = nullptr;
-  lv->shapes = nullptr;
   lv->next_iter = iter;
+}
+
+/* The call shapes of the preceding name, when it is a keyword.  */
+inline const callshape_set *
+level_shapes (const balanced_walk *w, const level *lv)
+{
+  return lv->last_name != nullptr ? scanner_keywords_lookup (w->keywords, lv->last_name)
+                                  : nullptr;
 }
 
 /* The flags for an argument list that starts now.  */
@@ -130,7 +158,7 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
   int arg = 1;
   flag_context inner =
     inherited_context (outer, flag_context_list_iterator_advance (&context_iter));
-  level lv = { nullptr, nullptr, passthrough_context_list_iterator };
+  level lv = { nullptr, passthrough_context_list_iterator };
 
   for (;;)
     {
@@ -141,7 +169,6 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
         case wt_symbol:
           scanner_name_free (lv.last_name);
           lv.last_name = token.string;
-          lv.shapes = scanner_keywords_lookup (w->keywords, token.string);
           continue;
 
         case wt_lparen:
@@ -150,7 +177,8 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
             bool paren = token.kind == wt_lparen;
             flag_context_iterator iter =
               paren ? level_flags (w, &lv) : null_context_list_iterator;
-            arglist_parser *inner_ap = arglist_parser_alloc (w->mlp, paren ? lv.shapes : nullptr);
+            arglist_parser *inner_ap =
+              arglist_parser_alloc (w->mlp, paren ? level_shapes (w, &lv) : nullptr);
             level_reset (&lv, null_context_list_iterator);
             bool eof;
             {
@@ -160,7 +188,7 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
             }
             if (eof)
               {
-                arglist_parser_done (ap, arg);
+                finish_call (w, ap, arg);
                 return true;
               }
             continue;
@@ -171,7 +199,7 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
           if (token.kind == terminator || terminator == wt_eof)
             {
               level_reset (&lv, null_context_list_iterator);
-              arglist_parser_done (ap, arg);
+              finish_call (w, ap, arg);
               return false;
             }
           level_reset (&lv, null_context_list_iterator);
@@ -190,15 +218,15 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
                 scanner_warning_nul_in_string (w->file_name, token.line_number);
               remember_directly (w, token, inner);
             }
-          else if (w->string_call && lv.shapes != nullptr)
+          else if (w->string_call && level_shapes (w, &lv) != nullptr)
             {
-              arglist_parser *call_ap = arglist_parser_alloc (w->mlp, lv.shapes);
+              arglist_parser *call_ap = arglist_parser_alloc (w->mlp, level_shapes (w, &lv));
               if (token.nul_cut && awaits_argument (call_ap, 1))
                 scanner_warning_nul_in_string (w->file_name, token.line_number);
               arglist_parser_remember_literal (call_ap, 1, token.string, inner, w->file_name,
                                                (size_t) token.line_number, token.comment,
                                                token.escape);
-              arglist_parser_done (call_ap, 1);
+              finish_call (w, call_ap, 1);
             }
           else
             {
@@ -212,13 +240,28 @@ extract_balanced (const balanced_walk *w, walk_token_kind terminator, flag_conte
           level_reset (&lv, null_context_list_iterator);
           continue;
 
+        case wt_formatted:
+          if (!w->extract_all && arglist_parser_refuse (ap, arg) && w->formatted_warning != nullptr)
+            {
+              int len = ap->keyword_len < INT_MAX ? (int) ap->keyword_len : INT_MAX;
+              fflush (stdout);
+              fprintf (stderr, _(w->formatted_warning), w->file_name, token.line_number, len,
+                       ap->keyword);
+              fputc ('\n', stderr);
+              fflush (stderr);
+            }
+          free (token.string);
+          drop_reference (token.comment);
+          level_reset (&lv, null_context_list_iterator);
+          continue;
+
         case wt_other:
           level_reset (&lv, null_context_list_iterator);
           continue;
 
         case wt_eof:
           level_reset (&lv, null_context_list_iterator);
-          arglist_parser_done (ap, arg);
+          finish_call (w, ap, arg);
           return true;
         }
     }

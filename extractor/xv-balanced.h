@@ -1,6 +1,6 @@
 /* The argument walk of the scanners whose calls are a name followed by a
-   parenthesised argument list (Vala, PHP, Lua), and the keyword set that
-   each of them keeps.
+   parenthesised argument list (Vala, PHP, Lua, Python, JavaScript), and
+   the keyword set that each of them keeps.
 
    The scanner reduces its tokens to the few kinds below.  The walk looks
    names up in the scanner's keywords, counts the arguments of a call by the
@@ -33,7 +33,11 @@ enum walk_token_kind
   wt_comma,
   wt_string,
   wt_symbol,
-  wt_other
+  wt_other,
+  /* A string whose text is formatted at run time (a Python f-string): it
+     is never a msgid, and no call shape that takes it as an argument is
+     ever complete.  */
+  wt_formatted
 };
 
 struct walk_token
@@ -93,6 +97,13 @@ struct balanced_walk
   /* With extract_all, strings are decoded by this parser (with their
      escape kinds) before they are remembered, or none.  */
   literalstring_parser *literal_parser;
+  /* The strings are UTF-8 that the scanner decoded: they are handed over
+     with UTF-8 as the current source encoding.  */
+  bool utf8_strings;
+  /* Printed (unless extract_all) when a wt_formatted string stands where
+     a keyword's call shape wanted a string: an untranslated format with
+     the file name, the line (%d) and the keyword (%.*s).  */
+  const char *formatted_warning;
 };
 
 /* Walks the whole file, up to the end of input.  */

@@ -1,6 +1,6 @@
 /* The C-style comments "/" "*" ... "*" "/" and "//" ..., read into a
-   comment-line buffer: the C family, Vala and PHP (block comments) share
-   these readers, each over its own character layer.  Leading blanks and
+   comment-line buffer: the C family, Vala, PHP and YCP (block comments)
+   share these readers, each over its own character layer.  Leading blanks and
    tabs of every comment line are dropped, a newline ends a comment line,
    and the closing delimiter is cut from the last one.
 
@@ -22,6 +22,25 @@
 #include "extractor/xv-comment-line.h"
 
 #include <cstdio>
+
+/* The next character of a layer for a comment reader (GETC, with UNGETC
+   to put one back): a carriage return directly followed by a newline
+   reads as that newline, so that the comment lines of a CR LF file end
+   as those of an LF file.  */
+template <int (*Getc) (), void (*Ungetc) (int)>
+inline int
+comment_getc_crlf ()
+{
+  int c = Getc ();
+  if (c == '\r')
+    {
+      int d = Getc ();
+      if (d == '\n')
+        return d;
+      Ungetc (d);
+    }
+  return c;
+}
 
 /* Reads a block comment after its opening "/" "*", up to its closing
    "*" "/" or the end of input.  Every finished line goes to the savable

@@ -6,8 +6,24 @@
 #include "support/xalloc.h"
 
 #include <cstdlib>
+#include <vector>
 
 shared_string_list *savable_comment;
+
+/* The lines of one savable comment, from its first line to its reset,
+   and the lists that show them.  Each list shows a prefix of the lines:
+   a list that a token holds is never appended to again, and the list
+   that replaces it as the savable comment starts from all its lines, so
+   only the newest list appends, beyond every prefix shown.  The lists
+   share the array of line pointers while it has room; a full array is
+   replaced by a larger copy, and the old one stays for the lists that
+   still show it.  The store lives as long as one of its lists.  */
+struct comment_store
+{
+  size_t refcount;                      /* lists sharing it */
+  size_t nlines;                        /* lines appended */
+  std::vector<const char **> arrays;    /* every array, the newest (with all lines) last */
+};
 
 namespace {
 
@@ -19,7 +35,24 @@ shared_string_list_new ()
   shared_string_list *list = XNMALLOC<shared_string_list> (1);
   list->refcount = 1;
   string_list_init (&list->contents);
+  list->store = nullptr;
   return list;
+}
+
+void
+comment_store_release (comment_store *store)
+{
+  if (--store->refcount > 0)
+    return;
+  if (!store->arrays.empty ())
+    {
+      const char **lines = store->arrays.back ();
+      for (size_t i = 0; i < store->nlines; i++)
+        free (const_cast<char *> (lines[i]));
+    }
+  for (const char **array : store->arrays)
+    free (array);
+  delete store;
 }
 
 } // namespace
@@ -64,7 +97,10 @@ drop_reference (shared_string_list *list)
     list->refcount--;
   else
     {
-      string_list_destroy (&list->contents);
+      if (list->store != nullptr)
+        comment_store_release (list->store);
+      else
+        string_list_destroy (&list->contents);
       free (list);
     }
 }
@@ -72,18 +108,40 @@ drop_reference (shared_string_list *list)
 void
 savable_comment_add (const char *line)
 {
-  if (savable_comment == nullptr)
-    savable_comment = shared_string_list_new ();
-  else if (savable_comment->refcount > 1)
+  shared_string_list *list = savable_comment;
+  if (list == nullptr)
     {
-      /* Tokens hold the current list: they keep the lines they saw.  */
-      shared_string_list *old = savable_comment;
-      old->refcount--;
-      savable_comment = shared_string_list_new ();
-      for (size_t i = 0; i < old->contents.nitems; i++)
-        string_list_append (&savable_comment->contents, old->contents.item[i]);
+      list = shared_string_list_new ();
+      list->store = new comment_store { 1, 0, {} };
+      savable_comment = list;
     }
-  string_list_append (&savable_comment->contents, line);
+  else if (list->refcount > 1)
+    {
+      /* Tokens hold the current list: they keep the lines they saw, which
+         the new list shows too.  */
+      list->refcount--;
+      shared_string_list *next = XNMALLOC<shared_string_list> (1);
+      next->refcount = 1;
+      next->contents = list->contents;
+      next->store = list->store;
+      next->store->refcount++;
+      savable_comment = list = next;
+    }
+
+  string_list &contents = list->contents;
+  if (contents.nitems >= contents.nitems_max)
+    {
+      /* Other lists may show the full array: a larger copy replaces it.  */
+      size_t new_max = xsum3 (contents.nitems_max, contents.nitems_max, 10);
+      const char **array = XNMALLOC<const char *> (new_max);
+      for (size_t i = 0; i < contents.nitems; i++)
+        array[i] = contents.item[i];
+      list->store->arrays.push_back (array);
+      contents.item = array;
+      contents.nitems_max = new_max;
+    }
+  contents.item[contents.nitems++] = xstrdup (line);
+  list->store->nlines = contents.nitems;
 }
 
 void

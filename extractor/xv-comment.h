@@ -18,11 +18,16 @@ void xvoxlate_comment_add (const char *line);
 const char *xvoxlate_comment (size_t n);
 void xvoxlate_comment_reset ();
 
-/* A string list with a count of its holders.  */
+struct comment_store;
+
+/* A string list with a count of its holders.  The lists of the savable
+   comment share their lines through a store (see savable_comment_add);
+   others own their contents and have none.  */
 struct shared_string_list
 {
   size_t refcount;
   string_list contents;
+  comment_store *store;
 };
 
 /* Raises the count of LIST (none stays none) and returns it.  */
@@ -34,7 +39,9 @@ void drop_reference (shared_string_list *list);
 extern shared_string_list *savable_comment;
 
 /* Appends a copy of LINE (copy-on-write: lists held by tokens keep the
-   lines they had).  */
+   lines they had; the new list shares the old lines instead of copying
+   them, so that a comment collected while tokens keep taking references
+   costs time and memory in proportion to its lines).  */
 void savable_comment_add (const char *line);
 /* Drops the collector's reference; savable_comment becomes none.  */
 void savable_comment_reset ();

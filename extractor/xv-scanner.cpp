@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -66,6 +67,30 @@ byte_input::refill ()
   return *pos_++;
 }
 
+literal_join
+literal_join_start (char **text, bool *cut)
+{
+  size_t length = strlen (*text);
+  return literal_join { text, cut, length, length + 1 };
+}
+
+void
+literal_join_add (literal_join *join, const char *more, bool more_cut)
+{
+  if (*join->cut)
+    return;
+  size_t more_length = strlen (more);
+  size_t needed = xsum3 (join->length, more_length, 1);
+  if (needed > join->allocated)
+    {
+      join->allocated = xmax (needed, xsum (join->allocated, join->allocated));
+      *join->text = static_cast<char *> (xrealloc (*join->text, join->allocated));
+    }
+  memcpy (*join->text + join->length, more, more_length + 1);
+  join->length += more_length;
+  *join->cut = more_cut;
+}
+
 void
 scanner_warning_at (const char *format, const char *file_name, int line)
 {
@@ -79,6 +104,6 @@ void
 scanner_warning_nul_in_string (const char *file_name, int line)
 {
   scanner_warning_at (
-    N_("%s:%d: warning: string literal holds a NUL byte; its text is cut there"), file_name,
+    N_("%s:%d: warning: string holds a NUL byte; its text is cut there"), file_name,
     line);
 }

@@ -116,6 +116,23 @@ scanner_name_free (char *s)
     free (s);
 }
 
+/* Joining string literals to a first one, whose text (malloc'd) grows in
+   place to twice its room, so that a long chain of pieces costs time in
+   proportion to its length.  A NUL byte ends the message text: once the
+   text so far held one, later pieces are dropped.  */
+struct literal_join
+{
+  char **text;
+  bool *cut;
+  size_t length;
+  size_t allocated;
+};
+
+/* Starts joining to *TEXT; *CUT tells whether it held a NUL byte.  */
+literal_join literal_join_start (char **text, bool *cut);
+/* Joins the piece MORE (NUL-terminated; MORE_CUT: it held a NUL byte).  */
+void literal_join_add (literal_join *join, const char *more, bool more_cut);
+
 /* Prints FORMAT, an untranslated "%s:%d: ..." text (translated here), with
    FILE_NAME and LINE on standard error, without the program name.  */
 void scanner_warning_at (const char *format, const char *file_name, int line);

@@ -192,3 +192,13 @@ $ xvoxlate --omit-header --from-code=UTF-8 -o - a.awk
 > #: a.awk:1
 > msgid "café"
 > msgstr ""
+file -e b.awk <<EOF
+{ print dcvoxlate("ok") }
+# bad \xc3(
+{ print dcvoxlate("bad \xff byte") }
+EOF
+$ echo old > out.po; xvoxlate --omit-header -c --from-code=UTF-8 -o out.po b.awk; echo "status $?"; cat out.po
+2> Invalid UTF-8 string at b.awk:3.
+2> Please specify the correct source encoding through --from-code.
+> status 1
+> old

@@ -135,8 +135,8 @@ file -e n.c <<EOF
 voxlate ("before");\nvoxlate ("ab\0cd\0ef");\nx = '\0'; /* \0 */ voxlate ("after\\\0");\n
 EOF
 $ xvoxlate --omit-header -o - n.c
-2> n.c:2: warning: string literal holds a NUL byte; its text is cut there
-2> n.c:3: warning: string literal holds a NUL byte; its text is cut there
+2> n.c:2: warning: string holds a NUL byte; its text is cut there
+2> n.c:3: warning: string holds a NUL byte; its text is cut there
 > #: n.c:1
 > msgid "before"
 > msgstr ""

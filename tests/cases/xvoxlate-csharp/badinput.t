@@ -100,7 +100,7 @@ $ xvoxlate --omit-header -o - I.cs
 > msgid "bin"
 > msgstr ""
 $ xvoxlate --omit-header -c -o - J.cs
-2> J.cs:1: warning: string literal holds a NUL byte; its text is cut there
+2> J.cs:1: warning: string holds a NUL byte; its text is cut there
 > #: J.cs:1
 > msgid "nul"
 > msgstr ""

@@ -110,9 +110,9 @@ GetString (@"verbatim" + "\u0000");
 c = '\0';
 EOF
 $ xvoxlate --omit-header -o - F.cs
-2> F.cs:1: warning: string literal holds a NUL byte; its text is cut there
-2> F.cs:2: warning: string literal holds a NUL byte; its text is cut there
-2> F.cs:3: warning: string literal holds a NUL byte; its text is cut there
+2> F.cs:1: warning: string holds a NUL byte; its text is cut there
+2> F.cs:2: warning: string holds a NUL byte; its text is cut there
+2> F.cs:3: warning: string holds a NUL byte; its text is cut there
 > #: F.cs:1
 > msgid "before"
 > msgstr ""

@@ -87,7 +87,7 @@ $ xvoxlate --omit-header -o - H.java
 > msgid "bin"
 > msgstr ""
 $ xvoxlate --omit-header -c -o - I.java
-2> I.java:1: warning: string literal holds a NUL byte; its text is cut there
+2> I.java:1: warning: string holds a NUL byte; its text is cut there
 > #: I.java:1
 > msgid "nul"
 > msgstr ""

@@ -139,10 +139,10 @@ voxlate ("joined" + "\000");
 c = '\0';
 EOF
 $ xvoxlate --omit-header -o - E.java
-2> E.java:1: warning: string literal holds a NUL byte; its text is cut there
-2> E.java:2: warning: string literal holds a NUL byte; its text is cut there
-2> E.java:3: warning: string literal holds a NUL byte; its text is cut there
-2> E.java:4: warning: string literal holds a NUL byte; its text is cut there
+2> E.java:1: warning: string holds a NUL byte; its text is cut there
+2> E.java:2: warning: string holds a NUL byte; its text is cut there
+2> E.java:3: warning: string holds a NUL byte; its text is cut there
+2> E.java:4: warning: string holds a NUL byte; its text is cut there
 > #: E.java:1
 > msgid "before"
 > msgstr ""

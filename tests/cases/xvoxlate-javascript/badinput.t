@@ -36,7 +36,7 @@ _("a\x00b");
 x\x00 = 1; _("after");
 EOF
 $ xvoxlate -c --omit-header -o - nul.js
-2> nul.js:1: warning: string literal holds a NUL byte; its text is cut there
+2> nul.js:1: warning: string holds a NUL byte; its text is cut there
 > #: nul.js:1
 > msgid "a"
 > msgstr ""
@@ -80,3 +80,9 @@ $ python3 -c 'print("_(\"a\"" + " + \"b\"" * 1000000 + ")")' > many.js && xvoxla
 $ python3 -c 'print("/* " + "c" * 10000000 + " */"); print("_(\"x\")"); print("y" * 10000000)' > com.js && xvoxlate -c --omit-header -o out.po com.js && sed -n 1p out.po | wc -c
 > 10000004
 $ python3 -c 'print("x = <!--" + "- " * 1000000 + "-->")' > dash.js && xvoxlate --force-po --omit-header -o - dash.js
+
+=== a read error ends the run, naming the file, and leaves no template
+$ mkdir d.js && echo old > out.po && xvoxlate -o out.po d.js; echo "status $?"; cat out.po
+2> xvoxlate: error while reading "./d.js": Is a directory
+> status 1
+> old

@@ -123,3 +123,12 @@ $ xvoxlate -a --omit-header -o - r.js
 > #: r.js:6
 > msgid "after return"
 > msgstr ""
+
+=== a regular expression takes one flag letter; a second one starts a name
+file f.js <<EOF
+x = /x/gi("second flag letter"); y = /x/g("after one flag");
+EOF
+$ xvoxlate -ki -kg --omit-header -o - f.js
+> #: f.js:1
+> msgid "second flag letter"
+> msgstr ""

@@ -1,6 +1,8 @@
 # Template literals: one without substitutions is a string like any
 # other; one with "${...}" is never a msgid, and its substitutions are
-# code; a tagged template is never a msgid.
+# code; a tagged template is never a msgid.  A keyword argument that is
+# such a template files nothing and is warned about; a literal that
+# stands in a substitution is not the keyword's argument.
 
 === template literals
 file t.js <<EOF
@@ -12,6 +14,9 @@ a.b`t`; f()`t2`; x[0]`t3`;
 var o = `${ {a: `${_("nested")}`}.a }`; _("after");
 EOF
 $ xvoxlate --omit-header -o - t.js
+2> t.js:3: warning: template literal argument of '_' not extracted: its text is formatted at run time
+2> t.js:3: warning: template literal argument of '_' not extracted: its text is formatted at run time
+2> t.js:3: warning: template literal argument of '_' not extracted: its text is formatted at run time
 > #: t.js:1
 > msgid "plain template"
 > msgstr ""
@@ -87,3 +92,20 @@ file -n e.js <<EOF
 _(`never closed ${x
 EOF
 $ xvoxlate --force-po --omit-header -o - e.js
+2> e.js:1: warning: template literal argument of '_' not extracted: its text is formatted at run time
+
+=== a literal in a substitution is not the argument of the call around the template; a "/" after a template divides
+file s.js <<EOF
+_(`${"lit"}`);
+var a = html`x ${y}` / 2; _("after tagged");
+var b = `t ${q}` / 3; _("after template");
+EOF
+$ xvoxlate --omit-header -o - s.js
+2> s.js:1: warning: template literal argument of '_' not extracted: its text is formatted at run time
+> #: s.js:2
+> msgid "after tagged"
+> msgstr ""
+>
+> #: s.js:3
+> msgid "after template"
+> msgstr ""

@@ -55,6 +55,15 @@ $ xvoxlate --omit-header -o out.po a.jl; test -e out.po || echo no output
 2> Non-ASCII string at a.jl:1.
 2> Please specify the source encoding through --from-code.
 > no output
+file -e b.jl <<EOF
+;; bad \xe2\x82
+(_ "x")
+EOF
+$ echo old > out.po; xvoxlate --omit-header -c --from-code=UTF-8 -o out.po b.jl; echo "status $?"; cat out.po
+2> Invalid UTF-8 comment at or before b.jl:2.
+2> Please specify the correct source encoding through --from-code.
+> status 1
+> old
 
 === 100,000 nested lists and vectors are read; deeper nesting fails and writes nothing
 $ python3 -c 'n = 50000; print("([" * n + "(_ \"deep\")" + ")]" * n)' > d.jl && xvoxlate --omit-header -o - d.jl

@@ -67,6 +67,21 @@ $ xvoxlate --omit-header -o - a.lisp
 > #: a.lisp:2
 > msgid "after nul"
 > msgstr ""
+# With --extract-all the string goes to the framework at once and through
+# its call: still one warning.
+$ xvoxlate --omit-header -a -o - a.lisp
+2> a.lisp:1: warning: string holds a NUL byte; its text is cut there
+> #: a.lisp:1
+> msgid "cut"
+> msgstr ""
+>
+> #: a.lisp:2
+> msgid "after nul"
+> msgstr ""
+>
+> #: a.lisp:3
+> msgid "argument 2"
+> msgstr ""
 
 === invalid UTF-8 and non-ASCII text are fatal, naming the place; no template is written
 file -e a.lisp <<EOF

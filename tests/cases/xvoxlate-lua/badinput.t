@@ -46,7 +46,7 @@ _('a\x00b')
 \x01\x80\xff { } : ! $ @ & | ? \\ _("after stray bytes")
 EOF
 $ xvoxlate --omit-header -o - n.lua
-2> n.lua:1: warning: string literal holds a NUL byte; its text is cut there
+2> n.lua:1: warning: string holds a NUL byte; its text is cut there
 > #: n.lua:1
 > msgid "a"
 > msgstr ""
@@ -94,3 +94,11 @@ $ echo old > out.po; python3 -c 'print("f(" * 250000)' > deeper.lua; xvoxlate --
 $ python3 -c 'print("_([[" + "x" * 10000000 + "]])")' > big.lua && xvoxlate --omit-header -o out.po big.lua && tr -cd x < out.po | wc -c
 > 10000000
 $ python3 -c 'print("--[" + "=" * 10000000 + "[ c ]]\n_(\"lost\")")' > eq.lua && xvoxlate --omit-header -o - eq.lua
+
+=== a dotted name of a million parts and a literal joined from five million pieces
+$ python3 -c 'print("x = " + "a." * 999999 + "a _(\"after\")")' > n.lua && xvoxlate --omit-header -o - n.lua
+> #: n.lua:1
+> msgid "after"
+> msgstr ""
+$ python3 -c 'print("_(\"x\"" + "..\"x\"" * 4999999 + ")")' > j.lua && xvoxlate --omit-header -o out.po j.lua && tr -cd x < out.po | wc -c
+> 5000000

@@ -156,3 +156,30 @@ $ xvoxlate --omit-header -o - -c c.lua
 > #: c.lua:11
 > msgid "No comment"
 > msgstr ""
+
+=== CR LF line ends read like LF ones: comment lines keep no carriage return
+file -e w.lua <<EOF
+-- TRANSLATORS: line\r
+print(_("Line"))\r
+--[[ long\r
+  two ]]\r
+print(_("Long"))\r
+--[ bracket\r
+print(_("Bracket"))\r
+EOF
+$ xvoxlate --omit-header -o - -c w.lua
+> #. TRANSLATORS: line
+> #: w.lua:2
+> msgid "Line"
+> msgstr ""
+>
+> #. long
+> #. two
+> #: w.lua:5
+> msgid "Long"
+> msgstr ""
+>
+> #. [ bracket
+> #: w.lua:7
+> msgid "Bracket"
+> msgstr ""

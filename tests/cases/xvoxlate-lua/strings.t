@@ -59,7 +59,7 @@ $ xvoxlate --omit-header -o - s.lua
 > msgid "xy"
 > msgstr ""
 
-=== an escape that gives the byte 0 ends the text, with a warning; other literals stay silent
+=== an escape that gives the byte 0 ends the text, also of literals joined to it, with a warning; other literals stay silent
 file z.lua <<EOF
 _("nul\0after")
 _("\x00hex" .. "joined")
@@ -67,14 +67,14 @@ local sep = "\0"
 _("fine")
 EOF
 $ xvoxlate --omit-header -o - z.lua
-2> z.lua:1: warning: string literal holds a NUL byte; its text is cut there
-2> z.lua:2: warning: string literal holds a NUL byte; its text is cut there
+2> z.lua:1: warning: string holds a NUL byte; its text is cut there
+2> z.lua:2: warning: string holds a NUL byte; its text is cut there
 > #: z.lua:1
 > msgid "nul"
 > msgstr ""
 >
 > #: z.lua:2
-> msgid "joined"
+> msgid ""
 > msgstr ""
 >
 > #: z.lua:4

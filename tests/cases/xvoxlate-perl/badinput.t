@@ -195,5 +195,38 @@ $ python3 -c "n=200001; print('\$a{' * n + '}' * n)" > deeper.pl; xvoxlate -o ou
 > status 1
 > deeper.pl:1: too deeply nested: more than 200000 levels
 > no output
+# Keys of keyword hashes nest through the tokenizer itself.
+$ python3 -c "n=100000; print('\$voxlate{' * n + '\"key\"' + '}' * n + ';'); print('\$voxlate{foo ' * n + '}' * n + '; voxlate(\"after\");')" > keys.pl; xvoxlate --omit-header -o - keys.pl
+> #: keys.pl:1
+> msgid "key"
+> msgstr ""
+>
+> #: keys.pl:2
+> msgid "foo"
+> msgstr ""
+>
+> #: keys.pl:2
+> msgid "after"
+> msgstr ""
+$ python3 -c "n=200001; print('\$voxlate{' * n + '}' * n)" > deeper.pl; xvoxlate -o out.po deeper.pl 2>err; echo "status $?"; head -n 1 err; test -e out.po || echo no output
+> status 1
+> deeper.pl:1: too deeply nested: more than 200000 levels
+> no output
 $ python3 -c "n=200000; print('(' * n + '1' + ')' * n)" > limit.pl; xvoxlate --force-po --omit-header -o - limit.pl
 
+
+=== a long run of barewords is not read ahead as a whole
+# 5,000,000 words in a row (10 MB): the memory used stays far below one
+# token for each word.
+$ python3 -c "print('a ' * 5000000 + 'voxlate \"last\";')" > words.pl
+$ python3 -c "import resource, subprocess; r = subprocess.run(['xvoxlate', '--omit-header', '-o', '-', 'words.pl']); print('status', r.returncode, 'small', resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss < 300000)"
+> #: words.pl:1
+> msgid "last"
+> msgstr ""
+> status 0 small True
+
+=== a long run of unclosed \N{ escapes
+# Each "\N" without its closing brace is dropped; the text after it is not
+# searched for the brace again for every one of them.
+$ python3 -c "print('print voxlate(\"' + '\\\\N{' * 3500000 + '\");')" > n.pl && xvoxlate --omit-header -o out.po n.pl && tr -cd '{' < out.po | wc -c
+> 3500000

@@ -192,6 +192,54 @@ $ xvoxlate --omit-header -o - -k k.pl
 2> Try 'xvoxlate --help' for more information.
 ? 1
 
+=== a keyword with a total count matches calls of that many arguments
+# The call is decided only when its last argument has been counted: with
+# and without parentheses, beside a shape without a count, and never for
+# a call of fewer or more arguments.
+file t.pl <<EOF
+print loc("d1", "three", $n), loc("d2", "two"), loc("d3", "four", 3, 4);
+print loc "d4", "no parentheses", $n;
+print loc "d5", "too short";
+print loc("d6", "joined " . "msgid", voxlate("inner"));
+print p("menu", "with context"), p("no context");
+print p "menu2", "without parentheses";
+print f "first of two", $n; print f "only one";
+EOF
+$ xvoxlate --omit-header -o - -kloc:2,3t -kp -kp:1c,2,2t -kf:1,2t t.pl
+> #: t.pl:1
+> msgid "three"
+> msgstr ""
+>
+> #: t.pl:2
+> msgid "no parentheses"
+> msgstr ""
+>
+> #: t.pl:4
+> msgid "inner"
+> msgstr ""
+>
+> #: t.pl:4
+> msgid "joined msgid"
+> msgstr ""
+>
+> #: t.pl:5
+> msgctxt "menu"
+> msgid "with context"
+> msgstr ""
+>
+> #: t.pl:5
+> msgid "no context"
+> msgstr ""
+>
+> #: t.pl:6
+> msgctxt "menu2"
+> msgid "without parentheses"
+> msgstr ""
+>
+> #: t.pl:7
+> msgid "first of two"
+> msgstr ""
+
 === many statements in one block
 # Each statement after a bareword is a call without parentheses that runs
 # to the end of the block; 300,000 of them do not nest 300,000 levels.

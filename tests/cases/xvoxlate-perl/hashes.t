@@ -82,6 +82,27 @@ $ xvoxlate --omit-header -o - h.pl
 > msgid "on line 4"
 > msgstr ""
 
+=== a "$" that ends one lookup inside a string begins the next
+file h.pl <<EOF
+print "$n$voxlate{'after a variable'} $voxlate{x}$voxlate{'adjacent'} $voxlate{ $voxlate{'inner'}}";
+EOF
+$ xvoxlate --omit-header -o - h.pl
+> #: h.pl:1
+> msgid "after a variable"
+> msgstr ""
+>
+> #: h.pl:1
+> msgid "x"
+> msgstr ""
+>
+> #: h.pl:1
+> msgid "adjacent"
+> msgstr ""
+>
+> #: h.pl:1
+> msgid "inner"
+> msgstr ""
+
 === a double-quoted key inside a string is decoded once
 file h.pl <<EOF
 print "key with a backslash: $voxlate{\"tab\\there\"}, $voxlate{'tab\\there'}\n";
@@ -89,6 +110,22 @@ EOF
 $ xvoxlate --omit-header -o - h.pl
 > #: h.pl:1
 > msgid "tab\\there"
+> msgstr ""
+
+=== a key that is no single word is walked up to its closing brace
+# Its brace closes no block around it, nor a call without parentheses
+# in that block.
+file h.pl <<EOF
+sub f { dvoxlate $voxlate{lc $domain}, "in the same call" }
+sub g { my $u = $voxlate{join '', 'a', 'b'}; print voxlate("in the same block") }
+EOF
+$ xvoxlate --omit-header -o - h.pl
+> #: h.pl:1
+> msgid "in the same call"
+> msgstr ""
+>
+> #: h.pl:2
+> msgid "in the same block"
 > msgstr ""
 
 === other hashes, slices and a key with a variable

@@ -119,3 +119,40 @@ $ xvoxlate --omit-header -o - h.pl
 > msgstr ""
 2> ./h.pl:2: can't find string terminator "EOT" anywhere before EOF
 
+
+=== a quoted terminator may follow blanks where a term is expected
+# After an operand "<<" shifts: what follows is read as code.
+file h.pl <<EOF
+print << "EOT", voxlate(<<~ 'RAW');
+It's a here-document.
+EOT
+  raw
+  RAW
+my $bits = $n << "2"; print voxlate("after a shift");
+print voxlate("after them");
+EOF
+$ xvoxlate --omit-header -o - h.pl
+> #: h.pl:4
+> msgid "raw\n"
+> msgstr ""
+>
+> #: h.pl:6
+> msgid "after a shift"
+> msgstr ""
+>
+> #: h.pl:7
+> msgid "after them"
+> msgstr ""
+
+=== a terminator is compared in the source encoding
+file -e h.pl <<EOF
+print voxlate(<<"\xc9OT");\nbody\n\xc9OT\nprint voxlate("after");\n
+EOF
+$ xvoxlate --from-code=ISO-8859-1 --omit-header -o - h.pl
+> #: h.pl:2
+> msgid "body\n"
+> msgstr ""
+>
+> #: h.pl:4
+> msgid "after"
+> msgstr ""

@@ -108,6 +108,86 @@ $ xvoxlate --omit-header -o - b.pl
 > msgid "anonymous"
 > msgstr ""
 
+=== quote-like words as hash keys, before "=>" and as method names
+# s, y, tr, m, q, qq, qx, qw and qr are plain words as a whole subscript,
+# before "=>" and after "->": no quoted text swallows the code after them.
+file w.pl <<EOF
+my $a = $h{s}; print voxlate("after a subscript");
+my $b = $h{ y } + $h->{q} + $h{tr}{m} + ${qr}; print voxlate("after more");
+my %c = ( qw => 1, qq=>2, s => voxlate("a value"),
+  m	=> 3 ); print voxlate("after the list");
+my $d = $pt->y + $obj->s(1) + $obj-> tr; print voxlate("after methods");
+print $voxlate{s}, $voxlate->{ qx }, "$voxlate{y}";
+$s =~ s{a}{b}; $t = { s => 1 }; map { s/a/b/ } @l; print voxlate("still code");
+EOF
+$ xvoxlate --omit-header -o - w.pl
+> #: w.pl:1
+> msgid "after a subscript"
+> msgstr ""
+>
+> #: w.pl:2
+> msgid "after more"
+> msgstr ""
+>
+> #: w.pl:3
+> msgid "a value"
+> msgstr ""
+>
+> #: w.pl:4
+> msgid "after the list"
+> msgstr ""
+>
+> #: w.pl:5
+> msgid "after methods"
+> msgstr ""
+>
+> #: w.pl:6
+> msgid "s"
+> msgstr ""
+>
+> #: w.pl:6
+> msgid "qx"
+> msgstr ""
+>
+> #: w.pl:6
+> msgid "y"
+> msgstr ""
+>
+> #: w.pl:7
+> msgid "still code"
+> msgstr ""
+
+=== caret variables, shifts and POD at the start of a block
+# $^W is one variable (a "?" after it is no pattern); "<<" after a number
+# or a closing bracket shifts and starts no here-document; POD may follow
+# the "{" that opens a block.
+file c.pl <<EOF
+my $w = $^W ? 1 : 0; print voxlate("after a caret variable");
+my $m = (1<<index($f, $_)) | ($x)<<EOT | [0]<<C; print voxlate("after shifts");
+sub f {
+
+=pod
+
+Don't read this.
+
+=cut
+
+  print voxlate("after the POD");
+}
+EOF
+$ xvoxlate --omit-header -o - c.pl
+> #: c.pl:1
+> msgid "after a caret variable"
+> msgstr ""
+>
+> #: c.pl:2
+> msgid "after shifts"
+> msgstr ""
+>
+> #: c.pl:11
+> msgid "after the POD"
+> msgstr ""
+
 === __END__ and __DATA__ end the code
 file e.pl <<EOF
 print voxlate("before");

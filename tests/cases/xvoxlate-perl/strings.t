@@ -209,3 +209,12 @@ $ xvoxlate -a --omit-header -o - v.pl
 > msgstr ""
 2> ./v.pl:1: missing right brace on \x{HEXNUMBER}
 
+
+=== \N{U+hex} names a character by its code point
+file u.pl <<EOF
+print voxlate("a\N{U+263A}b \N{U+1F600} \N{U+D800} \N{U+ZZ}!");
+EOF
+$ xvoxlate --omit-header -o - u.pl
+> #: u.pl:1
+> msgid "a☺b 😀 � !"
+> msgstr ""

@@ -1,7 +1,7 @@
 # Malformed and hostile PHP input: code that never closes, raw NUL bytes,
 # undecodable text, deep nesting of parentheses and brackets.
 
-=== a raw NUL byte ends a string's text with a warning; binary HTML is skipped
+=== a raw NUL byte ends a string's text, also of strings joined to it, with a warning; binary HTML is skipped
 file -e n.php <<EOF
 \x00\xff<p>\x01</p><?php
 _('a\x00b');
@@ -9,14 +9,14 @@ _("c\x00d" . "e");
 _("f");
 EOF
 $ xvoxlate --omit-header -o - n.php
-2> n.php:2: warning: string literal holds a NUL byte; its text is cut there
-2> n.php:3: warning: string literal holds a NUL byte; its text is cut there
+2> n.php:2: warning: string holds a NUL byte; its text is cut there
+2> n.php:3: warning: string holds a NUL byte; its text is cut there
 > #: n.php:2
 > msgid "a"
 > msgstr ""
 >
 > #: n.php:3
-> msgid "ce"
+> msgid "c"
 > msgstr ""
 >
 > #: n.php:4

@@ -62,3 +62,31 @@ $ xvoxlate --omit-header -o - -c c.php
 > #: c.php:4
 > msgid "after block"
 > msgstr ""
+
+=== HTML holds no code: a comment before it reaches the first call after it, as across blank lines
+file t.php <<EOF
+<?php // TRANSLATORS: the page title ?>
+<html>
+<head>
+<title><?= _("Title") ?></title>
+<?php
+// TRANSLATORS: the heading
+?>
+<h1><?php echo _("Heading"); ?></h1>
+<?php f(); ?>
+<p><?php echo _("No comment"); ?></p>
+EOF
+$ xvoxlate --omit-header -o - -c t.php
+> #. TRANSLATORS: the page title
+> #: t.php:4
+> msgid "Title"
+> msgstr ""
+>
+> #. TRANSLATORS: the heading
+> #: t.php:8
+> msgid "Heading"
+> msgstr ""
+>
+> #: t.php:10
+> msgid "No comment"
+> msgstr ""

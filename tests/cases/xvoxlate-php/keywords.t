@@ -120,3 +120,24 @@ $ xvoxlate --omit-header -o - -c c.php
 > #: c.php:9
 > msgid "Block"
 > msgstr ""
+
+=== CR LF line ends read like LF ones: comment lines keep no carriage return
+file -e w.php <<EOF
+<?php\r
+// TRANSLATORS: line\r
+echo _("Line");\r
+/* block\r
+   two */\r
+echo _("Block");\r
+EOF
+$ xvoxlate --omit-header -o - -c w.php
+> #. TRANSLATORS: line
+> #: w.php:3
+> msgid "Line"
+> msgstr ""
+>
+> #. block
+> #. two
+> #: w.php:6
+> msgid "Block"
+> msgstr ""

@@ -50,7 +50,7 @@ $ xvoxlate --omit-header -o - s.php
 > "line"
 > msgstr ""
 
-=== an escape that gives the byte 0 ends the text, with a warning
+=== an escape that gives the byte 0 ends the text, also of strings joined to it, with a warning
 file z.php <<EOF
 <?php
 _("nul\0after");
@@ -59,14 +59,14 @@ $binary = "\0\1";
 _("fine");
 EOF
 $ xvoxlate --omit-header -o - z.php
-2> z.php:2: warning: string literal holds a NUL byte; its text is cut there
-2> z.php:3: warning: string literal holds a NUL byte; its text is cut there
+2> z.php:2: warning: string holds a NUL byte; its text is cut there
+2> z.php:3: warning: string holds a NUL byte; its text is cut there
 > #: z.php:2
 > msgid "nul"
 > msgstr ""
 >
 > #: z.php:3
-> msgid "hexjoined"
+> msgid "hex"
 > msgstr ""
 >
 > #: z.php:5

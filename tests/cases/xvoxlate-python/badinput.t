@@ -74,7 +74,7 @@ x\x00 = 1; _("after")
 _(\x00"arg")
 EOF
 $ xvoxlate -c --omit-header -o - nul.py
-2> nul.py:1: warning: string literal holds a NUL byte; its text is cut there
+2> nul.py:1: warning: string holds a NUL byte; its text is cut there
 > #: nul.py:1
 > msgid "a"
 > msgstr ""
@@ -129,3 +129,13 @@ $ python3 -c 'print("_(" + "\"ab\" " * 2000000 + ")")' > many.py && xvoxlate --o
 > 2000000
 $ python3 -c 'print("# " + "c" * 10000000); print("_(\"x\")"); print("y" * 10000000)' > com.py && xvoxlate -c --omit-header -o out.po com.py && sed -n 1p out.po | wc -c
 > 10000004
+
+=== a read error ends the run, naming the file, and leaves no template
+$ mkdir d.py && echo old > out.po && xvoxlate -o out.po d.py; echo "status $?"; cat out.po
+2> xvoxlate: error while reading "./d.py": Is a directory
+> status 1
+> old
+
+=== a million \N{...} escapes, of known and unknown names, do not stall the scan
+$ python3 -c 'import sys; sys.stdout.write("_(\"" + "\\N{EM DASH}\\N{NO SUCH NAME}" * 500000 + "\")\n")' > names.py && xvoxlate --no-wrap --omit-header -o out.po names.py && grep -o 'NO SUCH NAME' out.po | wc -l
+> 500000

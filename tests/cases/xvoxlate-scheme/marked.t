@@ -44,7 +44,7 @@ $ xvoxlate --omit-header --keyword=pvoxlate:1c,2 -o - a.scm
 > msgid "Open"
 > msgstr ""
 
-=== marked arguments the call does not take are filed at once
+=== marked arguments the call does not take are filed: at once where no shape takes them, else when the call ends
 file a.scm <<EOF
 (voxlate "taken" _"not taken")
 (nvoxlate _"incomplete")
@@ -52,19 +52,15 @@ file a.scm <<EOF
 EOF
 $ xvoxlate --omit-header -o - a.scm
 > #: a.scm:1
-> msgid "taken"
+> msgid "not taken"
 > msgstr ""
 >
 > #: a.scm:1
-> msgid "not taken"
+> msgid "taken"
 > msgstr ""
 >
 > #: a.scm:2
 > msgid "incomplete"
-> msgstr ""
->
-> #: a.scm:3
-> msgid "a"
 > msgstr ""
 >
 > #: a.scm:3
@@ -73,6 +69,29 @@ $ xvoxlate --omit-header -o - a.scm
 >
 > #: a.scm:3
 > msgid "c"
+> msgstr ""
+>
+> #: a.scm:3
+> msgid "a"
+> msgstr ""
+# Filed at once, a marked string takes the comment before it, which the
+# strings after it then no longer get.
+file b.scm <<EOF
+;; the note
+(f _"first" _"second" "third")
+EOF
+$ xvoxlate --omit-header -c -kf:3 -o - b.scm
+> #. the note
+> #: b.scm:2
+> msgid "first"
+> msgstr ""
+>
+> #: b.scm:2
+> msgid "second"
+> msgstr ""
+>
+> #: b.scm:2
+> msgid "third"
 > msgstr ""
 
 === with --extract-all a marked string is filed at once like any string, and through the call

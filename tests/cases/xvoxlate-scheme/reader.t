@@ -77,6 +77,16 @@ $ xvoxlate --omit-header -o - a.scm
 > #: a.scm:3
 > msgid "before"
 > msgstr ""
+# A marked string under --extract-all is filed at once and through its
+# call: still one warning.
+file a.scm <<EOF
+(voxlate _"marked\0cut")
+EOF
+$ xvoxlate --omit-header -a -o - a.scm
+2> a.scm:1: warning: string holds a NUL byte; its text is cut there
+> #: a.scm:1
+> msgid "marked"
+> msgstr ""
 
 === "#!" comments anywhere, nested "#|" comments, and "#;"-like syntaxes that do not end the scan
 file a.scm <<EOF

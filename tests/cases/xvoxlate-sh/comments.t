@@ -71,3 +71,21 @@ $ xvoxlate --omit-header -c --no-location -o - a.sh b.sh
 >
 > msgid "b"
 > msgstr ""
+
+=== a backslash at the end of a comment line does not continue the comment
+file b.sh <<EOF
+# a comment ending in a backslash \
+voxlate 'next line'
+x=1 # trailing \
+voxlate 'after a trailing comment'
+EOF
+$ xvoxlate --omit-header -c -o - b.sh
+> #. a comment ending in a backslash \
+> #: b.sh:2
+> msgid "next line"
+> msgstr ""
+>
+> #. trailing \
+> #: b.sh:4
+> msgid "after a trailing comment"
+> msgstr ""

@@ -146,6 +146,47 @@ $ xvoxlate --omit-header --no-location -a -o - a.sh
 > msgid "four"
 > msgstr ""
 
+=== with -a a keyword call still gets its plural and its context; a NUL byte is warned about once
+file b.sh <<EOF
+nvoxlate 'one file' 'many files' 3
+msg 'menu' 'Open'
+voxlate $'cut\0here'
+EOF
+$ xvoxlate --omit-header --no-location -a -kmsg:1c,2 -o - b.sh
+2> b.sh:3: warning: string holds a NUL byte; its text is cut there
+> msgid "nvoxlate"
+> msgstr ""
+>
+> msgid "one file"
+> msgid_plural "many files"
+> msgstr[0] ""
+> msgstr[1] ""
+>
+> msgid "many files"
+> msgstr ""
+>
+> msgid "3"
+> msgstr ""
+>
+> msgid "msg"
+> msgstr ""
+>
+> msgid "menu"
+> msgstr ""
+>
+> msgid "Open"
+> msgstr ""
+>
+> msgctxt "menu"
+> msgid "Open"
+> msgstr ""
+>
+> msgid "voxlate"
+> msgstr ""
+>
+> msgid "cut"
+> msgstr ""
+
 === an empty msgid warns and joins the header
 file e.sh <<EOF
 voxlate ''

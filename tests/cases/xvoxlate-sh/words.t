@@ -52,20 +52,23 @@ $ xvoxlate --omit-header -o - a.sh
 > msgid "$HOME and \\ and \\a"
 > msgstr ""
 
-=== outside quotes a backslash does not protect an apostrophe, which opens a quoted part
+=== outside quotes an escaped apostrophe is a literal one, as the shell reads it
 file q.sh <<EOF
 voxlate it\'s
-x'
+echo 'don'\''t'
+voxlate 'a'\''b'
 voxlate after
 EOF
 $ xvoxlate --omit-header -o - q.sh
 > #: q.sh:1
-> msgid ""
-> "its\n"
-> "x"
+> msgid "it's"
 > msgstr ""
 >
 > #: q.sh:3
+> msgid "a'b"
+> msgstr ""
+>
+> #: q.sh:4
 > msgid "after"
 > msgstr ""
 
@@ -197,6 +200,29 @@ $ xvoxlate --omit-header --no-location -o - m.sh
 > msgstr ""
 >
 > msgid "after shift"
+> msgstr ""
+
+=== "((" is arithmetic only when its inner parenthesis closes right before the outer one
+# Otherwise it opens a subshell inside a subshell: what follows the inner
+# one is read as commands again.
+file n.sh <<EOF
+(( (n << 2) > 1 )) && voxlate 'after nested arithmetic'
+((cd dir; voxlate 'inner, passed over') ; voxlate 'rest of the outer subshell')
+((a) )
+voxlate 'after a spaced close'
+x=$( ((voxlate 'inner') | voxlate 'in the substitution') )
+EOF
+$ xvoxlate --omit-header --no-location -o - n.sh
+> msgid "after nested arithmetic"
+> msgstr ""
+>
+> msgid "rest of the outer subshell"
+> msgstr ""
+>
+> msgid "after a spaced close"
+> msgstr ""
+>
+> msgid "in the substitution"
 > msgstr ""
 
 === redirections and their targets are not arguments

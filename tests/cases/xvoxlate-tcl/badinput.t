@@ -138,6 +138,9 @@ $ echo old > out.po; xvoxlate --omit-header -o out.po i.tcl; echo "status $?"; c
 $ xvoxlate --omit-header -c -o - c.tcl
 2> Invalid UTF-8 comment at or before c.tcl:2.
 ? 1
+$ xvoxlate --omit-header --from-code=UTF-8 -o - i.tcl
+2> Invalid UTF-8 string at i.tcl:2.
+? 1
 $ xvoxlate --omit-header --no-location -o - x.tcl
 > msgid "not the word with the bad byte"
 > msgstr ""

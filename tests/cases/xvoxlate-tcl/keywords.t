@@ -140,6 +140,24 @@ $ xvoxlate --omit-header --no-location -a -o - a.tcl
 > msgid "braced"
 > msgstr ""
 
+=== with -a a keyword call still gets its plural
+file q.tcl <<EOF
+ngettext "one file" "%d files" $n
+EOF
+$ xvoxlate --omit-header --no-location -a -kngettext:1,2 -o - q.tcl
+> msgid "ngettext"
+> msgstr ""
+>
+> #, tcl-format
+> msgid "one file"
+> msgid_plural "%d files"
+> msgstr[0] ""
+> msgstr[1] ""
+>
+> #, tcl-format
+> msgid "%d files"
+> msgstr ""
+
 === Tcl sources are UTF-8 whatever --from-code says
 file u.tcl <<EOF
 ::msgcat::mc "café"

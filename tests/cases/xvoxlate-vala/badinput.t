@@ -47,20 +47,32 @@ $ xvoxlate --omit-header -o - -c v.vala t.vala k.vala
 > msgid "kept"
 > msgstr ""
 
-=== a raw NUL byte ends a literal's text with a warning
+=== a raw NUL byte ends a literal's text, also of literals joined to it, with a warning
 file -e n.vala <<EOF
 _("a\x00b");
 f ("c\x00d");
 _("e");
+_("g\x00h" + "i" + "j");
+_("k" + "l\x00m" + "n");
 EOF
 $ xvoxlate --omit-header -o - n.vala
-2> n.vala:1: warning: string literal holds a NUL byte; its text is cut there
+2> n.vala:1: warning: string holds a NUL byte; its text is cut there
+2> n.vala:4: warning: string holds a NUL byte; its text is cut there
+2> n.vala:5: warning: string holds a NUL byte; its text is cut there
 > #: n.vala:1
 > msgid "a"
 > msgstr ""
 >
 > #: n.vala:3
 > msgid "e"
+> msgstr ""
+>
+> #: n.vala:4
+> msgid "g"
+> msgstr ""
+>
+> #: n.vala:5
+> msgid "kl"
 > msgstr ""
 
 === undecodable text is fatal with its position; no template is written
@@ -112,3 +124,7 @@ $ echo old > out.po; python3 -c 'print("f (" * 250000)' > deeper.vala; xvoxlate 
 $ python3 -c 'print("_(\"" + "x" * 10000000 + "\"); " + "b" * 10000000 + " (_(\"after\"));")' > big.vala && xvoxlate --omit-header -o out.po big.vala && tr -cd x < out.po | wc -c && grep -c after out.po
 > 10000000
 > 1
+
+=== a literal joined from five million pieces
+$ python3 -c 'print("_(\"x\"" + "+\"x\"" * 4999999 + ");")' > j.vala && xvoxlate --omit-header -o out.po j.vala && tr -cd x < out.po | wc -c
+> 5000000

@@ -74,9 +74,9 @@ _("\u0000start");
 _("fine");
 EOF
 $ xvoxlate --omit-header -o - z.vala
-2> z.vala:1: warning: string literal holds a NUL byte; its text is cut there
-2> z.vala:2: warning: string literal holds a NUL byte; its text is cut there
-2> z.vala:3: warning: string literal holds a NUL byte; its text is cut there
+2> z.vala:1: warning: string holds a NUL byte; its text is cut there
+2> z.vala:2: warning: string holds a NUL byte; its text is cut there
+2> z.vala:3: warning: string holds a NUL byte; its text is cut there
 > #: z.vala:1
 > msgid "nul"
 > msgstr ""

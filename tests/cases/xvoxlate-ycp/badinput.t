@@ -25,20 +25,26 @@ $ xvoxlate --omit-header -c -o - s.ycp c.ycp
 > msgid "kept"
 > msgstr ""
 
-=== a raw NUL byte ends a string's text with a warning
+=== a raw NUL byte ends a string's text, also of literals joined to it, with a warning
 file -e n.ycp <<EOF
 _("a\x00b");
 x = "c\x00d";
 _("e");
+_("f\x00g" "h");
 EOF
 $ xvoxlate --omit-header -o - n.ycp
-2> n.ycp:1: warning: string literal holds a NUL byte; its text is cut there
+2> n.ycp:1: warning: string holds a NUL byte; its text is cut there
+2> n.ycp:4: warning: string holds a NUL byte; its text is cut there
 > #: n.ycp:1
 > msgid "a"
 > msgstr ""
 >
 > #: n.ycp:3
 > msgid "e"
+> msgstr ""
+>
+> #: n.ycp:4
+> msgid "f"
 > msgstr ""
 
 === undecodable text is fatal with its position; no template is written

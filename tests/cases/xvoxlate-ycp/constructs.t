@@ -121,3 +121,32 @@ $ xvoxlate --omit-header -o - -c k.ycp
 > #: k.ycp:13
 > msgid "No comment"
 > msgstr ""
+
+=== CR LF line ends read like LF ones: comment lines keep no carriage return
+file -e w.ycp <<EOF
+{\r
+  # TRANSLATORS: hash\r
+  _("Hash");\r
+  // slash\r
+  _("Slash");\r
+  /* block\r
+     two */\r
+  _("Block");\r
+}\r
+EOF
+$ xvoxlate --omit-header -o - -c w.ycp
+> #. TRANSLATORS: hash
+> #: w.ycp:3
+> msgid "Hash"
+> msgstr ""
+>
+> #. slash
+> #: w.ycp:5
+> msgid "Slash"
+> msgstr ""
+>
+> #. block
+> #. two
+> #: w.ycp:8
+> msgid "Block"
+> msgstr ""

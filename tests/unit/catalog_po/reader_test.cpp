@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace test_util;
 
@@ -448,4 +452,125 @@ TEST (ReaderTest, EscapesInStrings)
   EXPECT_STREQ (mp->msgid, "a\\b\"c\a\b\f\n\r\t\vAB\007x");
   EXPECT_STREQ (mp->msgstr, "Jk");
   EXPECT_EQ (mp->msgstr_len, 3u);
+}
+
+namespace {
+
+/* A catalog of several megabytes, beyond the point where the lexer gives
+   back what it has read: short entries, then one string longer than that
+   on a line of its own, more entries, a NUL byte and an unknown keyword
+   near the end.  Its diagnostics must name the lines they are on.  */
+struct large_catalog
+{
+  std::string text;
+  size_t entries = 0;
+  size_t nul_line = 0;
+  size_t keyword_line = 0;
+  size_t long_line = 0;
+
+  large_catalog ()
+  {
+    size_t line = 1;
+    auto add = [&] (const std::string &s) {
+      text += s;
+      line += std::count (s.begin (), s.end (), '\n');
+    };
+    add ("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+    for (int half = 0; half < 2; half++)
+      {
+        for (int i = 0; i < 60000; i++)
+          {
+            std::string n = std::to_string (half * 60000 + i);
+            add ("msgid \"id " + n + " \xc3\xa9\"\nmsgstr \"str " + n + "\"\n\n");
+            entries++;
+          }
+        if (half == 0)
+          {
+            add ("msgid \"long\"\nmsgstr \"");
+            long_line = line;
+            add (std::string (3000000, 'x') + "\"\n\n");
+            entries++;
+          }
+      }
+    nul_line = line;
+    add (std::string ("# a\0b\n", 6));
+    keyword_line = line;
+    add ("garbage \"x\"\n");
+  }
+};
+
+void
+expect_large_catalog (const large_catalog &big, msgdomain_list *mdlp, const std::string &name)
+{
+  message_list *mlp = mdlp->item[0]->messages;
+  ASSERT_EQ (mlp->nitems, big.entries + 1);
+  EXPECT_STREQ (mlp->item[1]->msgid, "id 0 \xc3\xa9");
+  EXPECT_STREQ (mlp->item[60001]->msgid, "long");
+  EXPECT_EQ (strlen (mlp->item[60001]->msgstr), 3000000u);
+  EXPECT_EQ (mlp->item[60001]->msgstr_len, 3000001u);
+  EXPECT_EQ (mlp->item[60001]->position.line_number, big.long_line - 1);
+  const message *last = mlp->item[mlp->nitems - 1];
+  EXPECT_STREQ (last->msgid, "id 119999 \xc3\xa9");
+  EXPECT_STREQ (last->msgstr, "str 119999");
+  EXPECT_EQ (last->position.line_number, big.nul_line - 3);
+  std::vector<std::string> want = {
+    "1|" + name + ":" + std::to_string (big.nul_line) + "|invalid NUL byte in input",
+    "1|" + name + ":" + std::to_string (big.keyword_line) + "|keyword \"garbage\" unknown",
+    "2||found 2 fatal errors",
+  };
+  EXPECT_EQ (diagnostics, want);
+}
+
+} // namespace
+
+TEST (ReaderTest, LargeCatalogsFromFilesAndPipes)
+{
+  large_catalog big;
+  {
+    recording rec;
+    std::string path = write_file ("large.po", big.text);
+    expect_large_catalog (big, read_catalog_file (path.c_str (), &input_format_po), path);
+  }
+  {
+    /* A pipe has no size to read at once: the buffer grows.  */
+    recording rec;
+    int fds[2];
+    ASSERT_EQ (pipe (fds), 0);
+    std::thread writer ([&] {
+      size_t done = 0;
+      while (done < big.text.size ())
+        {
+          ssize_t n = write (fds[1], big.text.data () + done, big.text.size () - done);
+          if (n <= 0)
+            break;
+          done += n;
+        }
+      close (fds[1]);
+    });
+    FILE *fp = fdopen (fds[0], "r");
+    msgdomain_list *mdlp = read_catalog_stream (fp, "pipe", "pipe", &input_format_po);
+    writer.join ();
+    fclose (fp);
+    expect_large_catalog (big, mdlp, "pipe");
+  }
+}
+
+TEST (ReaderTest, AStreamIsReadFromWhereItStands)
+{
+  /* What the caller has read already, stdio's buffer included, is not
+     part of the catalog; the rest is, however long.  */
+  recording rec;
+  std::string rest;
+  for (int i = 0; i < 20000; i++)
+    rest += "msgid \"m" + std::to_string (i) + "\"\nmsgstr \"t\"\n\n";
+  std::string path = write_file ("skip.po", "skipped line\n" + rest);
+  FILE *fp = fopen (path.c_str (), "r");
+  while (fgetc (fp) != '\n')
+    ;
+  msgdomain_list *mdlp = read_catalog_stream (fp, path.c_str (), "skip.po", &input_format_po);
+  fclose (fp);
+  EXPECT_TRUE (diagnostics.empty ()) << diagnostics[0];
+  message_list *mlp = mdlp->item[0]->messages;
+  ASSERT_EQ (mlp->nitems, 20000u);
+  EXPECT_STREQ (mlp->item[19999]->msgid, "m19999");
 }

@@ -8,6 +8,8 @@
 #include "support/xalloc.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -346,6 +348,82 @@ TEST_F (WriteMo, RoundTripThroughTheReader)
       EXPECT_EQ (find ("message 200"), "<none>");
       mo_catalog_free (cat);
     }
+}
+
+TEST_F (WriteMo, KeysInByteOrderWhateverTheListOrder)
+{
+  /* Keys whose order turns on where a context ends (its EOT against the
+     bytes around 0x04) or on a context against a msgid alone: the key
+     table is in strcmp order of the built keys, and the file is the same
+     from any order of the list.  */
+  const std::vector<msg> unique = {
+    { nullptr, "", nullptr, header22, false },
+    { "a", "x", "xs", bytes ("1\0many", 6), false },
+    { "a\003", "x", nullptr, "2", false },
+    { "a\004", "x", nullptr, "3", false },
+    { "a\005", "x", nullptr, "4", false },
+    { "ab", "x", nullptr, "5", false },
+    { nullptr, "a", nullptr, "6", false },
+    { nullptr, "a\003", nullptr, "7", false },
+    { nullptr, "a\004w", nullptr, "8", false },
+    { nullptr, "a\004y", nullptr, "9", false },
+    { nullptr, "a\005", nullptr, "10", false },
+    { "a", "", nullptr, "11", false },
+    { "", "a", nullptr, "12", false },
+  };
+  auto key_of = [] (const msg &m) {
+    return m.msgctxt ? std::string (m.msgctxt) + "\004" + m.msgid : std::string (m.msgid);
+  };
+  std::string first;
+  for (int order = 0; order < 5; order++)
+    {
+      /* As given, reversed, rotated, in key order (which the writer sees
+         and keeps) and in (context, msgid) order, which differs.  */
+      std::vector<msg> list = unique;
+      if (order == 1)
+        std::reverse (list.begin (), list.end ());
+      else if (order == 2)
+        std::rotate (list.begin (), list.begin () + 5, list.end ());
+      else if (order == 3)
+        std::sort (list.begin (), list.end (), [&] (const msg &a, const msg &b) {
+          return strcmp (key_of (a).c_str (), key_of (b).c_str ()) < 0;
+        });
+      else if (order == 4)
+        std::sort (list.begin (), list.end (), [] (const msg &a, const msg &b) {
+          int c = strcmp (a.msgctxt ? a.msgctxt : "", b.msgctxt ? b.msgctxt : "");
+          return c != 0 ? c < 0 : strcmp (a.msgid, b.msgid) < 0;
+        });
+      message_list *mlp = message_list_alloc (false);
+      filepos pos = { "test.po", 1 };
+      for (const msg &m : list)
+        message_list_append (mlp, message_alloc (m.msgctxt ? xstrdup (m.msgctxt) : nullptr,
+                                                 xstrdup (m.msgid),
+                                                 m.msgid_plural ? xstrdup (m.msgid_plural) : nullptr,
+                                                 static_cast<const char *> (xmemdup (m.msgstr.c_str (), m.msgstr.size () + 1)),
+                                                 m.msgstr.size () + 1, &pos));
+      std::string data = write (mlp);
+      if (order == 0)
+        first = data;
+      else
+        EXPECT_EQ (data, first) << order;
+    }
+  /* The key table of the host-order file: words 2 (N) and 3 (offset).  */
+  auto word = [&first] (size_t at) {
+    uint32_t w;
+    memcpy (&w, first.data () + at, 4);
+    return w;
+  };
+  uint32_t n = word (8), keys = word (12);
+  ASSERT_EQ (n, unique.size ());
+  std::vector<std::string> got, want;
+  for (uint32_t i = 0; i < n; i++)
+    got.push_back (first.c_str () + word (keys + 8 * i + 4));
+  for (const msg &m : unique)
+    want.push_back (key_of (m));
+  std::sort (want.begin (), want.end (), [] (const std::string &a, const std::string &b) {
+    return strcmp (a.c_str (), b.c_str ()) < 0;
+  });
+  EXPECT_EQ (got, want);
 }
 
 }

@@ -170,6 +170,33 @@ TEST_F (ArglistTest, Decidedp)
   EXPECT_EQ (entries (), (std::vector<std::string> { "c" }));
 }
 
+TEST_F (ArglistTest, DecidedpWaitsForTheCountOfATotalCountShape)
+{
+  // Its msgid captured, the shape still matches or fails by the number
+  // of arguments: undecided until that number is exceeded.
+  add_keyword_spec (&keywords, "f:2,3t");
+  arglist_parser *ap = arglist_parser_alloc (mlp, shapes ("f"));
+  arglist_parser_remember (ap, 2, xstrdup ("m"), null_context, "t.c", 1, nullptr);
+  EXPECT_FALSE (arglist_parser_decidedp (ap, 2));
+  EXPECT_FALSE (arglist_parser_decidedp (ap, 3));
+  EXPECT_TRUE (arglist_parser_decidedp (ap, 4));
+  arglist_parser_done (ap, 3);
+  // A shape without a count beside it is decided once captured.
+  add_keyword_spec (&keywords, "g:1");
+  ap = arglist_parser_alloc (mlp, shapes ("g"));
+  arglist_parser_remember (ap, 1, xstrdup ("n"), null_context, "t.c", 2, nullptr);
+  EXPECT_TRUE (arglist_parser_decidedp (ap, 1));
+  arglist_parser_done (ap, 1);
+  // A shape with a count whose msgid was refused can match no call.
+  add_keyword_spec (&keywords, "h:1,2t");
+  ap = arglist_parser_alloc (mlp, shapes ("h"));
+  EXPECT_FALSE (arglist_parser_decidedp (ap, 1));
+  EXPECT_TRUE (arglist_parser_refuse (ap, 1));
+  EXPECT_TRUE (arglist_parser_decidedp (ap, 1));
+  arglist_parser_done (ap, 2);
+  EXPECT_EQ (entries (), (std::vector<std::string> { "m", "n" }));
+}
+
 TEST_F (ArglistTest, RefusedArgumentsCompleteNoShapeThatAwaitsThem)
 {
   add_keyword_spec (&keywords, "f:1");

@@ -69,6 +69,47 @@ TEST (SavableComment, TokensKeepTheLinesTheySaw)
   EXPECT_EQ (add_reference (nullptr), nullptr);
 }
 
+/* A token taking a reference after every comment line (strings and
+   comments on the same lines, inside calls that stay open) must not make
+   each line copy the lines before it: that is quadratic memory, gigabytes
+   for a source of a few hundred kilobytes.  The lists share the lines.  */
+TEST (SavableComment, HeldListsShareTheirLines)
+{
+  savable_comment_reset ();
+  const size_t n = 5000;
+  std::vector<shared_string_list *> held;
+  for (size_t i = 0; i < n; i++)
+    {
+      savable_comment_add (std::to_string (i).c_str ());
+      held.push_back (add_reference (savable_comment));
+    }
+  for (size_t i = 0; i < n; i += 499)
+    {
+      ASSERT_EQ (held[i]->contents.nitems, i + 1);
+      EXPECT_EQ (std::string (held[i]->contents.item[i]), std::to_string (i));
+      /* The same line, not a copy of it.  */
+      EXPECT_EQ (held[i]->contents.item[0], held[n - 1]->contents.item[0]);
+    }
+  /* Released in any order, the lists keep their lines to the last.  */
+  savable_comment_reset ();
+  for (size_t i = 0; i < n; i += 2)
+    drop_reference (held[i]);
+  EXPECT_EQ (lines (held[1]), (std::vector<std::string> { "0", "1" }));
+  EXPECT_EQ (std::string (held[n - 1]->contents.item[n - 1]), std::to_string (n - 1));
+  for (size_t i = 1; i < n; i += 2)
+    drop_reference (held[i]);
+
+  /* A list that tokens let go of again goes on collecting in place.  */
+  savable_comment_add ("a");
+  shared_string_list *token = add_reference (savable_comment);
+  drop_reference (token);
+  shared_string_list *collector = savable_comment;
+  savable_comment_add ("b");
+  EXPECT_EQ (savable_comment, collector);
+  EXPECT_EQ (lines (savable_comment), (std::vector<std::string> { "a", "b" }));
+  savable_comment_reset ();
+}
+
 TEST (SourceEncoding, ConversionAndPassThrough)
 {
   {

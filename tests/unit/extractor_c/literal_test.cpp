@@ -76,7 +76,7 @@ TEST (LiteralStringC, AnEscapeGivingNulWarnsOnceWithTheValaBit)
 {
   /* The C family passes no such bit: its "\0" ends the text silently.  */
   const int vala = escape_c | escape_unicode | escape_warn_nul;
-  const char *warning = "t.c:1: warning: string literal holds a NUL byte; its text is cut there\n";
+  const char *warning = "t.c:1: warning: string holds a NUL byte; its text is cut there\n";
   struct
   {
     const char *raw;

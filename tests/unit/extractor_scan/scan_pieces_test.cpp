@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -119,6 +120,48 @@ TEST (ScannerNames, ShortNamesReuseBlocksLongOnesAreAllocated)
   scanner_name_free (c);
   scanner_name_free (b);
   scanner_name_free (nullptr);
+}
+
+/* ========================= literal joining ========================= */
+
+TEST (LiteralJoin, PiecesAfterANulByteAreDropped)
+{
+  struct join_case
+  {
+    std::vector<std::pair<const char *, bool>> pieces;  /* text, held a NUL */
+    const char *joined;
+    bool cut;
+  };
+  const join_case cases[] = {
+    { { { "a", false }, { "b", false }, { "", false }, { "c", false } }, "abc", false },
+    { { { "a", true }, { "b", false } }, "a", true },
+    { { { "a", false }, { "b", true }, { "c", false } }, "ab", true },
+    { { { "", true }, { "x", true } }, "", true },
+  };
+  for (const join_case &c : cases)
+    {
+      char *text = xstrdup (c.pieces[0].first);
+      bool cut = c.pieces[0].second;
+      literal_join join = literal_join_start (&text, &cut);
+      for (size_t i = 1; i < c.pieces.size (); i++)
+        literal_join_add (&join, c.pieces[i].first, c.pieces[i].second);
+      EXPECT_STREQ (text, c.joined);
+      EXPECT_EQ (cut, c.cut) << c.joined;
+      free (text);
+    }
+}
+
+TEST (LiteralJoin, ALongChainGrowsTheTextInPlace)
+{
+  char *text = xstrdup ("x");
+  bool cut = false;
+  literal_join join = literal_join_start (&text, &cut);
+  for (int i = 1; i < 100000; i++)
+    literal_join_add (&join, "yz", false);
+  EXPECT_EQ (strlen (text), 1u + 2u * 99999u);
+  EXPECT_EQ (join.length, strlen (text));
+  EXPECT_EQ (std::string (text).substr (0, 5), "xyzyz");
+  free (text);
 }
 
 /* ======================== C-style comments ======================== */
@@ -231,6 +274,11 @@ struct WalkTest : testing::Test
           t->kind = p.kind;
           return;
         }
+    if (s == "~")
+      {
+        t->kind = wt_formatted;
+        return;
+      }
     if (s[0] == '\'')
       {
         bool nul = s.back () == '!';
@@ -242,6 +290,9 @@ struct WalkTest : testing::Test
     t->kind = wt_symbol;
     t->string = scanner_name_alloc (s.data (), s.size ());
   }
+
+  bool utf8_strings = false;
+  const char *formatted_warning = nullptr;
 
   std::vector<std::string>
   run (std::vector<std::string> tokens, bool string_call = false, bool extract_all = false)
@@ -256,6 +307,8 @@ struct WalkTest : testing::Test
     walk.flag_table = &flags;
     walk.extract_all = extract_all;
     walk.string_call = string_call;
+    walk.utf8_strings = utf8_strings;
+    walk.formatted_warning = formatted_warning;
     extract_balanced_file (&walk);
     std::vector<std::string> out;
     for (size_t i = 0; i < mlp->nitems; i++)
@@ -340,7 +393,50 @@ TEST_F (WalkTest, ANulCutStringWarnsOnlyWhereACallTakesIt)
   testing::internal::CaptureStderr ();
   run ({ "x", "'a'!", "g", "(", "'b'!", ")", "g", "(", "'c'", ",", "'d'!", ")" });
   EXPECT_EQ (testing::internal::GetCapturedStderr (),
-             "t.src:5: warning: string literal holds a NUL byte; its text is cut there\n");
+             "t.src:5: warning: string holds a NUL byte; its text is cut there\n");
+}
+
+// "~" stands for a string formatted at run time.
+TEST_F (WalkTest, AFormattedStringFillsNoArgumentAKeywordWants)
+{
+  formatted_warning = "%s:%d: warning: formatted argument of '%.*s'";
+  testing::internal::CaptureStderr ();
+  EXPECT_EQ (run ({ "g", "(", "~", ")",
+                    "f", "(", "'one'", ",", "~", ",", "n", ")",
+                    "g", "(", "~", ".", "'taken otherwise'", ")",
+                    "h", "(", "~", ")",
+                    "f", "(", "'kept'", ",", "'many'", ",", "~", ")" }),
+             (std::vector<std::string> { "kept/many:25" }));
+  EXPECT_EQ (testing::internal::GetCapturedStderr (),
+             "t.src:3: warning: formatted argument of 'g'\n"
+             "t.src:9: warning: formatted argument of 'f'\n"
+             "t.src:15: warning: formatted argument of 'g'\n");
+  testing::internal::CaptureStderr ();
+  mlp->nitems = 0;
+  EXPECT_EQ (run ({ "g", "(", "~", ".", "'all'", ")" }, false, true),
+             (std::vector<std::string> { "all:5" }));
+  EXPECT_EQ (testing::internal::GetCapturedStderr (), "");
+}
+
+// Strings that the scanner decoded to UTF-8 are not converted again from
+// the file's encoding, whatever the walk does with them.
+TEST_F (WalkTest, UTF8StringsPassInTheirOwnEncoding)
+{
+  iconv_t cd = iconv_open ("UTF-8", "ISO-8859-1");
+  ASSERT_NE (cd, (iconv_t) -1);
+  const char *latin1 = po_charset_canonicalize ("ISO-8859-1");
+  xvoxlate_current_source_encoding = latin1;
+  xvoxlate_current_source_iconv = cd;
+  utf8_strings = true;
+  EXPECT_EQ (run ({ "g", "(", "'caf\xc3\xa9'", ")", "f", "(", "'\xc3\xa0'", ",", "'b'", ")" }),
+             (std::vector<std::string> { "caf\xc3\xa9:3", "\xc3\xa0/b:7" }));
+  mlp->nitems = 0;
+  EXPECT_EQ (run ({ "'na\xc3\xafve'" }, false, true),
+             (std::vector<std::string> { "na\xc3\xafve:1" }));
+  EXPECT_EQ (xvoxlate_current_source_encoding, latin1);
+  xvoxlate_current_source_encoding = po_charset_utf8;
+  xvoxlate_current_source_iconv = (iconv_t) -1;
+  iconv_close (cd);
 }
 
 } // namespace

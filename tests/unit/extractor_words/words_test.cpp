@@ -39,6 +39,24 @@ TEST (LiteralWord, TextEndsAtTheFirstNulByte)
     }
 }
 
+TEST (LiteralWord, NulByteIsWarnedAboutOncePerWord)
+{
+  literal_word w;
+  literal_word_start (&w, 1);
+  for (char ch : std::string ("a\0b", 3))
+    literal_word_append (&w, ch, 4);
+  testing::internal::CaptureStderr ();
+  char *first = literal_word_string (&w, "f.sh");
+  char *second = literal_word_string (&w, "f.sh");
+  std::string warnings = testing::internal::GetCapturedStderr ();
+  EXPECT_STREQ (first, "a");
+  EXPECT_STREQ (second, "a");
+  EXPECT_EQ (warnings, "f.sh:4: warning: string holds a NUL byte; its text is cut there\n");
+  free (first);
+  free (second);
+  literal_word_free (&w);
+}
+
 TEST (LiteralWord, AppendsCodePointsAsUtf8)
 {
   literal_word w;

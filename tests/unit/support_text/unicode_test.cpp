@@ -16,6 +16,13 @@ TEST (Uniname, NameToCharacter)
     { "HANGUL SYLLABLE GA", 0xac00 },
     { "GRINNING FACE", 0x1f600 },
     { "LATIN CAPITAL LETTER GHA", 0x1a2 },      /* a formal name alias */
+    { "em dash", 0x2014 },
+    { "cjk unified ideograph-4e00", 0x4e00 },
+    { "TANGUT IDEOGRAPH-17000", 0x17000 },
+    { "HANGUL SYLLABLE GAG", 0xac01 },
+    { "CJK UNIFIED IDEOGRAPH-04E00", UNINAME_INVALID },
+    { "CJK UNIFIED IDEOGRAPH-0041", UNINAME_INVALID },
+    { "LATIN CAPITAL LETTER A-0041", UNINAME_INVALID },
     { "NO SUCH CHARACTER", UNINAME_INVALID },
     { "", UNINAME_INVALID },
     { "LATIN SMALL LETTER A ", UNINAME_INVALID },
