@@ -463,6 +463,61 @@ release_scratch ()
 /* The record being applied.  */
 layout_view read_lines;
 
+/* Whether lines read with FLAGS (NSEG of them) are written the same way
+   in the current style, obsolete or not as OBSOLETE says.  */
+bool
+same_style (unsigned flags, size_t nseg, bool obsolete)
+{
+  return ((flags & layout_was_obsolete) != 0) == obsolete
+         && (nseg <= 1 || ((flags & layout_was_indented) != 0) == indent_style)
+         && (flags & (escape_style ? layout_had_raw : layout_had_escaped)) == 0;
+}
+
+/* Writes the line of a changed string at S (N bytes, up to and with its
+   "\n" or the string's end) as it was read, when `read_lines` knows it
+   as one of the broken lines of the string read and each of its
+   segments fits; false (nothing written) otherwise.  */
+bool
+put_line_as_read (std::string &buf, const char *line_prefix, size_t indent, const char *s,
+                  size_t n, const char *charset)
+{
+  uint32_t hash = 0;
+  bool hashed = false;
+  for (const layout_piece &piece : read_lines.pieces)
+    {
+      if ((size_t) piece.first + piece.count > read_lines.lengths.size ())
+        continue;
+      size_t total = 0;
+      for (uint32_t k = 0; k < piece.count; k++)
+        total += read_lines.lengths[piece.first + k];
+      if (total != n)
+        continue;
+      if (!hashed)
+        hash = layout_hash (s, n), hashed = true;
+      if (hash != piece.hash)
+        continue;
+      size_t mark = buf.size ();
+      size_t fixed = strlen (line_prefix) + indent + 2;
+      for (uint32_t k = 0; k < piece.count; k++)
+        {
+          size_t len = read_lines.lengths[piece.first + k];
+          buf.append (line_prefix);
+          buf.append (indent, ' ');
+          buf.push_back ('"');
+          bool inner_newline;
+          if (fixed + escape_text (buf, s, len, charset, nullptr, &inner_newline) > page_width)
+            {
+              buf.resize (mark);
+              return false;
+            }
+          buf.append ("\"\n", 2);
+          s += len;
+        }
+      return true;
+    }
+  return false;
+}
+
 /* Writes the string as the LAYOUT of its FIELD says it was read, when
    that still applies and every line fits; false (nothing written)
    otherwise.  */
@@ -473,11 +528,8 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
 {
   if (!layout_find (layout, field, value, value_len, read_lines))
     return false;
-  unsigned flags = read_lines.flags;
   size_t nseg = read_lines.lengths.size ();
-  if (((flags & layout_was_obsolete) != 0) != obsolete
-      || (nseg > 1 && ((flags & layout_was_indented) != 0) != indent_style)
-      || (flags & (escape_style ? layout_had_raw : layout_had_escaped)) != 0)
+  if (!same_style (read_lines.flags, nseg, obsolete))
     return false;
   size_t mark = buf.size ();
   size_t prefix_len = strlen (line_prefix);
@@ -577,6 +629,12 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       && put_as_read (buf, line_prefix, name, value, value_len, charset, layout, field,
                       obsolete))
     return;
+  /* A string changed in some of its lines keeps the breaks of the
+     others.  */
+  bool lines_as_read = layout != nullptr && do_wrap
+                       && layout_find_any (layout, field, read_lines)
+                       && !read_lines.pieces.empty ()
+                       && same_style (read_lines.flags, read_lines.lengths.size (), obsolete);
 
   size_t prefix_len = strlen (line_prefix);
   size_t gap = keyword_gap (name);
@@ -651,8 +709,10 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       put_line (buf, line_prefix, indent, from, to);
   };
 
-  /* Character indices, each with the offset of its escaped text.  */
+  /* Character indices, each with the offset of its escaped text; and
+     the segment's bytes in VALUE.  */
   size_t seg_start = 0, seg_offset = 0;
+  size_t raw_start = 0;
   while (seg_start < n)
     {
       size_t seg_end = seg_start;
@@ -669,6 +729,19 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
           seg_width += chars[seg_end].width;
           seg_bytes += chars[seg_end].length;
           seg_end++;
+        }
+      const char *nl = static_cast<const char *> (memchr (value + raw_start, '\n',
+                                                          value_len - raw_start));
+      size_t raw_end = nl != nullptr ? (size_t) (nl - value) + 1 : value_len;
+      bool kept = lines_as_read && !on_keyword_line
+                  && put_line_as_read (buf, line_prefix, indent, value + raw_start,
+                                       raw_end - raw_start, charset);
+      raw_start = raw_end;
+      if (kept)
+        {
+          seg_start = seg_end;
+          seg_offset += seg_bytes;
+          continue;
         }
       if (!do_wrap || seg_width <= (on_keyword_line ? first_avail : avail))
         {
