@@ -333,6 +333,18 @@ shift_pending (line_breaker *lb)
   lb->before = p;
 }
 
+/* The state before the first character of a text.  */
+void
+reset (line_breaker *lb)
+{
+  lb->count = 0;
+  lb->pending_after_zwj = false;
+  lb->solid_first = true;
+  lb->before_solid = BK;
+  lb->ri_run = 0;
+  lb->last_unit = BK;
+}
+
 } // namespace
 
 void
@@ -340,12 +352,7 @@ line_breaker_start (line_breaker *lb, void (*decide) (void *, size_t, bool), voi
 {
   lb->decide = decide;
   lb->context = context;
-  lb->count = 0;
-  lb->pending_after_zwj = false;
-  lb->solid_first = true;
-  lb->before_solid = BK;
-  lb->ri_run = 0;
-  lb->last_unit = BK;
+  reset (lb);
 }
 
 void
@@ -381,12 +388,7 @@ line_breaker_finish (line_breaker *lb)
 {
   if (lb->count >= 2)
     decide_pending (lb, nullptr);
-  lb->count = 0;
-  lb->pending_after_zwj = false;
-  lb->solid_first = true;
-  lb->before_solid = BK;
-  lb->ri_run = 0;
-  lb->last_unit = BK;
+  reset (lb);
 }
 
 static int
