@@ -24,6 +24,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -448,6 +449,24 @@ put_line (std::string &buf, const char *prefix, size_t indent, size_t from, size
   buf.append ("\"\n", 2);
 }
 
+/* The record being applied.  */
+layout_view read_lines;
+
+/* The broken lines of `read_lines`, sorted by hash and length, so that
+   each line of a long string is looked up in few steps.  */
+struct read_piece
+{
+  uint32_t hash;
+  size_t length;
+  uint32_t first, count;
+
+  bool operator< (const read_piece &o) const
+  {
+    return hash != o.hash ? hash < o.hash : length < o.length;
+  }
+};
+std::vector<read_piece> read_pieces;
+
 /* After a long string: the scratch space of the wrapping is given back
    rather than kept at its size for the rest of the run.  */
 void
@@ -458,10 +477,11 @@ release_scratch ()
       std::string ().swap (escaped);
       std::vector<escaped_char> ().swap (chars);
     }
+  if (read_pieces.capacity () > 4096)
+    std::vector<read_piece> ().swap (read_pieces);
+  if (read_lines.lengths.capacity () > 4096 || read_lines.pieces.capacity () > 4096)
+    read_lines = layout_view ();
 }
-
-/* The record being applied.  */
-layout_view read_lines;
 
 /* Whether lines read with FLAGS (NSEG of them) are written the same way
    in the current style, obsolete or not as OBSOLETE says.  */
@@ -473,49 +493,51 @@ same_style (unsigned flags, size_t nseg, bool obsolete)
          && (flags & (escape_style ? layout_had_raw : layout_had_escaped)) == 0;
 }
 
+/* Fills `read_pieces` from `read_lines`.  */
+void
+index_read_pieces ()
+{
+  read_pieces.clear ();
+  std::vector<size_t> starts (read_lines.lengths.size () + 1, 0);
+  for (size_t k = 0; k < read_lines.lengths.size (); k++)
+    starts[k + 1] = starts[k] + read_lines.lengths[k];
+  for (const layout_piece &piece : read_lines.pieces)
+    if ((size_t) piece.first + piece.count <= read_lines.lengths.size ())
+      read_pieces.push_back ({ piece.hash, starts[piece.first + piece.count] - starts[piece.first],
+                               piece.first, piece.count });
+  std::sort (read_pieces.begin (), read_pieces.end ());
+}
+
 /* Writes the line of a changed string at S (N bytes, up to and with its
-   "\n" or the string's end) as it was read, when `read_lines` knows it
+   "\n" or the string's end) as it was read, when `read_pieces` knows it
    as one of the broken lines of the string read and each of its
    segments fits; false (nothing written) otherwise.  */
 bool
 put_line_as_read (std::string &buf, const char *line_prefix, size_t indent, const char *s,
                   size_t n, const char *charset)
 {
-  uint32_t hash = 0;
-  bool hashed = false;
-  for (const layout_piece &piece : read_lines.pieces)
+  read_piece key = { layout_hash (s, n), n, 0, 0 };
+  auto it = std::lower_bound (read_pieces.begin (), read_pieces.end (), key);
+  if (it == read_pieces.end () || it->hash != key.hash || it->length != n)
+    return false;
+  size_t mark = buf.size ();
+  size_t fixed = strlen (line_prefix) + indent + 2;
+  for (uint32_t k = 0; k < it->count; k++)
     {
-      if ((size_t) piece.first + piece.count > read_lines.lengths.size ())
-        continue;
-      size_t total = 0;
-      for (uint32_t k = 0; k < piece.count; k++)
-        total += read_lines.lengths[piece.first + k];
-      if (total != n)
-        continue;
-      if (!hashed)
-        hash = layout_hash (s, n), hashed = true;
-      if (hash != piece.hash)
-        continue;
-      size_t mark = buf.size ();
-      size_t fixed = strlen (line_prefix) + indent + 2;
-      for (uint32_t k = 0; k < piece.count; k++)
+      size_t len = read_lines.lengths[it->first + k];
+      buf.append (line_prefix);
+      buf.append (indent, ' ');
+      buf.push_back ('"');
+      bool inner_newline;
+      if (fixed + escape_text (buf, s, len, charset, nullptr, &inner_newline) > page_width)
         {
-          size_t len = read_lines.lengths[piece.first + k];
-          buf.append (line_prefix);
-          buf.append (indent, ' ');
-          buf.push_back ('"');
-          bool inner_newline;
-          if (fixed + escape_text (buf, s, len, charset, nullptr, &inner_newline) > page_width)
-            {
-              buf.resize (mark);
-              return false;
-            }
-          buf.append ("\"\n", 2);
-          s += len;
+          buf.resize (mark);
+          return false;
         }
-      return true;
+      buf.append ("\"\n", 2);
+      s += len;
     }
-  return false;
+  return true;
 }
 
 /* Writes the string as the LAYOUT of its FIELD says it was read, when
@@ -629,12 +651,6 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       && put_as_read (buf, line_prefix, name, value, value_len, charset, layout, field,
                       obsolete))
     return;
-  /* A string changed in some of its lines keeps the breaks of the
-     others.  */
-  bool lines_as_read = layout != nullptr && do_wrap
-                       && layout_find_any (layout, field, read_lines)
-                       && !read_lines.pieces.empty ()
-                       && same_style (read_lines.flags, read_lines.lengths.size (), obsolete);
 
   size_t prefix_len = strlen (line_prefix);
   size_t gap = keyword_gap (name);
@@ -653,6 +669,14 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       buf.append ("\"\n", 2);
       return;
     }
+  /* A string changed in some of its lines keeps the breaks of the
+     others.  */
+  bool lines_as_read = layout != nullptr && do_wrap
+                       && layout_find_any (layout, field, read_lines)
+                       && !read_lines.pieces.empty ()
+                       && same_style (read_lines.flags, read_lines.lengths.size (), obsolete);
+  if (lines_as_read)
+    index_read_pieces ();
   /* The lines will take the escaped text and a few bytes per line: room
      for them is made now, while the buffer holds nothing else of this
      string, so that growing it later never holds two copies at once.  */
