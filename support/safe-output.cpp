@@ -308,6 +308,13 @@ safe_output_open (const char *name)
   size_t slash = target.rfind ('/');
   std::string base = slash == std::string::npos ? target
                                                 : target.substr (slash + 1);
+  /* The temporary's name takes 8 bytes more than the file's: a name
+     near the longest the directory allows is shortened for it.  */
+  long name_max = pathconf (dir.c_str (), _PC_NAME_MAX);
+  if (name_max < 16)
+    name_max = 255;
+  if (base.size () + 8 > (size_t) name_max)
+    base.resize ((size_t) name_max - 8);
   char *temp_name = xasprintf ("%s/.%s.XXXXXX", dir.c_str (), base.c_str ());
 
   block_fatal_signals ();

@@ -75,3 +75,13 @@ $ echo old > out.po && strace -o trace -e trace=fsync,fdatasync,rename,renameat,
 $ cat out.po
 > msgid "one"
 > msgstr "eins"
+
+=== a file whose name is near the longest allowed is written and replaced
+file in.po <<EOF
+msgid "one"
+msgstr "eins"
+EOF
+$ n=$(printf '%0252d.po' 0); voxdedupe in.po -o $n && echo old > $n && voxdedupe in.po -o $n && cat $n && ls -A | grep -c '^0'
+> msgid "one"
+> msgstr "eins"
+> 1
