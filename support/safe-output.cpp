@@ -184,15 +184,10 @@ open_direct (const char *name)
   return new_record (name, fp, nullptr, nullptr);
 }
 
-/* The output for a rewrite of TARGET in place, which must be writable;
-   none with errno set otherwise.  */
+/* The output for a rewrite of TARGET in place, which is writable.  */
 safe_output *
 open_in_place (const char *name, const std::string &target)
 {
-  int fd = open (target.c_str (), O_WRONLY | O_CLOEXEC);
-  if (fd < 0)
-    return nullptr;
-  close (fd);
   safe_output *out = new_record (name, nullptr, xstrdup (target.c_str ()), nullptr);
   out->in_place = true;
   out->fp = open_memstream (&out->buffer, &out->buffer_size);
@@ -303,6 +298,14 @@ safe_output_open (const char *name)
     return nullptr;
   if (exists && !S_ISREG (st.st_mode))
     return open_direct (name);
+  if (exists)
+    {
+      /* A file that may not be written is not replaced either.  */
+      int fd = open (target.c_str (), O_WRONLY | O_CLOEXEC);
+      if (fd < 0)
+        return nullptr;
+      close (fd);
+    }
 
   std::string dir = directory_of (target);
   size_t slash = target.rfind ('/');

@@ -85,3 +85,17 @@ $ n=$(printf '%0252d.po' 0); voxdedupe in.po -o $n && echo old > $n && voxdedupe
 > msgid "one"
 > msgstr "eins"
 > 1
+
+=== a file that may not be written is not replaced
+skip-unless test "$(id -u)" != 0 || command -v setpriv
+file in.po <<EOF
+msgid "one"
+msgstr "eins"
+EOF
+$ mkdir rw && echo 'old content' > rw/out.po && chmod 444 rw/out.po && chmod 777 rw && chmod 755 .
+$ $UNPRIVILEGED voxdedupe in.po -o rw/out.po
+2> voxdedupe: cannot create output file "rw/out.po": Permission denied
+? 1
+$ cat rw/out.po && ls -A rw
+> old content
+> out.po
