@@ -318,6 +318,17 @@ safe_output_open (const char *name)
     name_max = 255;
   if (base.size () + 8 > (size_t) name_max)
     base.resize ((size_t) name_max - 8);
+  if (exists)
+    {
+      /* In a sticky directory (such as /tmp) only the owner of a file or
+         of the directory may rename over it: a writable file of someone
+         else's is rewritten in place.  */
+      struct stat dst;
+      uid_t self = geteuid ();
+      if (stat (dir.c_str (), &dst) == 0 && (dst.st_mode & S_ISVTX) && self != 0
+          && st.st_uid != self && dst.st_uid != self)
+        return open_in_place (name, target);
+    }
   char *temp_name = xasprintf ("%s/.%s.XXXXXX", dir.c_str (), base.c_str ());
 
   block_fatal_signals ();

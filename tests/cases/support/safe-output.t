@@ -99,3 +99,15 @@ $ $UNPRIVILEGED voxdedupe in.po -o rw/out.po
 $ cat rw/out.po && ls -A rw
 > old content
 > out.po
+
+=== a writable file of another user in a sticky directory is rewritten in place
+skip-unless test "$(id -u)" != 0 || command -v setpriv
+file in.po <<EOF
+msgid "one"
+msgstr "eins"
+EOF
+$ mkdir st && echo 'old content' > st/out.po && chmod 666 st/out.po && chmod 1777 st && chmod 755 .
+$ $UNPRIVILEGED voxdedupe in.po -o st/out.po && cat st/out.po && ls -A st
+> msgid "one"
+> msgstr "eins"
+> out.po
