@@ -217,6 +217,34 @@ $ voxcompile -o t.mo t.po
 2>                  They are taken as they are; converting them will not work.
 $ sed 's/=ASCII/=UTF-8/' t.po > u.po && vox-po-roundtrip u.po >/dev/null
 
+=== non-ASCII bytes under a declared ASCII: also in the header itself, and from escapes
+file -e h.po <<EOF
+msgid ""
+msgstr ""
+"Last-Translator: J\xc3\xb6rg\\n"
+"Content-Type: text/plain; charset=ASCII\\n"
+
+msgid "a"
+msgstr "b"
+EOF
+file e.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=ASCII\n"
+
+msgid "cafe"
+msgstr "caf\303\251"
+
+msgid "tea"
+msgstr "th\xc3\xa9"
+EOF
+$ vox-po-roundtrip h.po >/dev/null
+2> h.po:3: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
+2>                  They are taken as they are; converting them will not work.
+$ voxcompile -o e.mo e.po
+2> e.po:5: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
+2>                  They are taken as they are; converting them will not work.
+$ sed 's/=ASCII/=UTF-8/' e.po > u.po && vox-po-roundtrip u.po >/dev/null
+
 === a line number too large for a file position is an error at its line
 file t.po <<EOF
 #: a.c:18446744073709551617 b.c:18446744073709551614
