@@ -18,41 +18,15 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
-
-std::string
-random_word (std::mt19937 &rng)
-{
-  std::string w;
-  size_t n = 2 + rng () % 9;
-  for (size_t i = 0; i < n; i++)
-    w += static_cast<char> ('a' + rng () % 26);
-  return w;
-}
-
-std::string
-random_sentence (std::mt19937 &rng, size_t words)
-{
-  std::string s;
-  for (size_t i = 0; i < words; i++)
-    {
-      if (i > 0)
-        s += ' ';
-      s += random_word (rng);
-    }
-  return s;
-}
 
 std::string
 capitalised (std::string w)
@@ -99,9 +73,9 @@ void
 append_java_method (std::string &out, size_t index, std::mt19937 &rng,
                     const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   out += "    /**\n     * " + random_sentence (rng, 8) + "\n     * @param n " + random_sentence (rng, 4)
          + "\n     */\n";
   out += "    public String method" + std::to_string (index) + "(int n, String name) {\n";
@@ -124,9 +98,9 @@ void
 append_csharp_method (std::string &out, size_t index, std::mt19937 &rng,
                       const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   out += "    /// <summary>\n    /// " + random_sentence (rng, 8) + "\n    /// </summary>\n";
   out += "    public string Method" + std::to_string (index) + "(int n, string name)\n    {\n";
   out += "#if DEBUG\n        Debug.WriteLine(\"" + random_word (rng) + "\");\n#endif\n";
@@ -155,19 +129,6 @@ struct language_run
   const char *file_head;
 };
 
-bool
-write_file (const std::string &name, const std::string &text)
-{
-  FILE *fp = fopen (name.c_str (), "w");
-  if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-      || fclose (fp) != 0)
-    {
-      perror (name.c_str ());
-      return false;
-    }
-  return true;
-}
-
 } // namespace
 
 int
@@ -175,28 +136,11 @@ main (int argc, char **argv)
 {
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 20;
   std::mt19937 rng (20240923);
+  std::vector<std::string> messages = random_messages (rng, 20000, 2, 11);
 
-  std::vector<std::string> messages;
-  for (size_t i = 0; i < 20000; i++)
-    messages.push_back (random_sentence (rng, 2 + rng () % 10));
-
-  bool keep = argc > 2;
-  std::string dir;
-  if (keep)
-    dir = argv[2];
-  else
-    {
-      const char *tmpdir = getenv ("TMPDIR");
-      std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_x_java_csharp.XXXXXX";
-      std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-      dir_buf.push_back ('\0');
-      if (mkdtemp (dir_buf.data ()) == nullptr)
-        {
-          perror ("mkdtemp");
-          return 1;
-        }
-      dir = dir_buf.data ();
-    }
+  bench_dir dir (argc > 2 ? argv[2] : nullptr, "bench_x_java_csharp");
+  if (dir.path.empty ())
+    return 1;
 
   xvoxlate_global_source_encoding = po_charset_ascii;
   init_flag_table_java ();
@@ -213,42 +157,27 @@ main (int argc, char **argv)
   };
   for (const language_run &run : runs)
     {
-      std::vector<std::string> files;
-      size_t total = 0, index = 0;
-      while (total < megabytes * 1000000)
-        {
-          std::string text = run.file_head;
-          while (text.size () < 200000)
-            run.method (text, index++, rng, messages);
-          text += run.suffix[0] == 'c' ? "}\n}\n#endregion\n" : "}\n";
-          std::string name = dir + "/src" + std::to_string (files.size ()) + "." + run.suffix;
-          if (!write_file (name, text))
-            return 1;
-          files.push_back (name);
-          total += text.size ();
-        }
-      double mb = total / 1e6;
-      extractor ex = language_to_extractor (run.name);
-      msgdomain_list *mdlp = msgdomain_list_alloc (true);
-      auto t0 = bench_clock::now ();
-      for (const std::string &name : files)
-        extract_from_file (name.c_str (), ex, mdlp);
-      double secs = std::chrono::duration<double> (bench_clock::now () - t0).count ();
+      bench_tree tree;
+      size_t index = 0;
+      if (!write_tree (tree, dir.path + "/src", std::string (".") + run.suffix, megabytes, [&] {
+            std::string text = run.file_head;
+            while (text.size () < 200000)
+              run.method (text, index++, rng, messages);
+            text += run.suffix[0] == 'c' ? "}\n}\n#endregion\n" : "}\n";
+            return text;
+          }))
+        return 1;
+      double mb = tree.bytes / 1e6;
+      extraction_run timed = time_extraction (tree.files, run.name);
       printf ("%-5s %zu files, %5.1f MB: %6.2f s  %8.1f MB/s  %zu messages\n", run.name,
-              files.size (), mb, secs, mb / secs, mdlp->item[0]->messages->nitems);
-      if (keep)
+              tree.files.size (), mb, timed.seconds, mb / timed.seconds, timed.messages);
+      if (dir.keep)
         {
-          std::string list;
-          for (const std::string &name : files)
-            list += name + "\n";
-          if (!write_file (dir + "/" + run.list, list))
+          if (!write_file_list (dir.path + "/" + run.list, tree.files))
             return 1;
-          continue;
         }
-      for (const std::string &name : files)
-        unlink (name.c_str ());
+      else
+        remove_files (tree.files);
     }
-  if (!keep)
-    rmdir (dir.c_str ());
   return 0;
 }

@@ -16,41 +16,28 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
 
 std::mt19937 rng (20240917);
 
 std::string
 word ()
 {
-  std::string w;
-  size_t n = 2 + rng () % 9;
-  for (size_t i = 0; i < n; i++)
-    w += static_cast<char> ('a' + rng () % 26);
-  return w;
+  return random_word (rng);
 }
 
 std::string
 sentence (size_t words)
 {
-  std::string s;
-  for (size_t i = 0; i < words; i++)
-    {
-      if (i > 0)
-        s += ' ';
-      s += word ();
-    }
-  return s;
+  return random_sentence (rng, words);
 }
 
 std::string
@@ -212,16 +199,9 @@ main (int argc, char **argv)
 {
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 20;
 
-  const char *tmpdir = getenv ("TMPDIR");
-  std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_x_lisp.XXXXXX";
-  std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-  dir_buf.push_back ('\0');
-  if (mkdtemp (dir_buf.data ()) == nullptr)
-    {
-      perror ("mkdtemp");
-      return 1;
-    }
-  std::string dir = dir_buf.data ();
+  bench_dir dir (nullptr, "bench_x_lisp");
+  if (dir.path.empty ())
+    return 1;
 
   xvoxlate_global_source_encoding = po_charset_ascii;
   init_flag_table_lisp ();
@@ -233,37 +213,21 @@ main (int argc, char **argv)
 
   for (const language &lang : languages)
     {
-      std::vector<std::string> files;
-      size_t total = 0, index = 0;
-      while (total < megabytes * 1000000)
-        {
-          std::string text;
-          while (text.size () < 200000)
-            lang.unit (text, index++);
-          std::string name = dir + "/src" + std::to_string (files.size ()) + "." + lang.extension;
-          FILE *fp = fopen (name.c_str (), "w");
-          if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-              || fclose (fp) != 0)
-            {
-              perror (name.c_str ());
-              return 1;
-            }
-          files.push_back (name);
-          total += text.size ();
-        }
+      bench_tree tree;
+      size_t index = 0;
+      if (!write_tree (tree, dir.path + "/src", std::string (".") + lang.extension, megabytes, [&] {
+            std::string text;
+            while (text.size () < 200000)
+              lang.unit (text, index++);
+            return text;
+          }))
+        return 1;
 
-      extractor ex = language_to_extractor (lang.name);
-      msgdomain_list *mdlp = msgdomain_list_alloc (true);
-      auto t0 = bench_clock::now ();
-      for (const std::string &name : files)
-        extract_from_file (name.c_str (), ex, mdlp);
-      double secs = std::chrono::duration<double> (bench_clock::now () - t0).count ();
-      double mb = total / 1e6;
-      printf ("%-10s %5.1f MB: %6.2f s  %8.1f MB/s  %zu messages\n", lang.name, mb, secs,
-              mb / secs, mdlp->item[0]->messages->nitems);
-      for (const std::string &name : files)
-        unlink (name.c_str ());
+      extraction_run run = time_extraction (tree.files, lang.name);
+      double mb = tree.bytes / 1e6;
+      printf ("%-10s %5.1f MB: %6.2f s  %8.1f MB/s  %zu messages\n", lang.name, mb, run.seconds,
+              mb / run.seconds, run.messages);
+      remove_files (tree.files);
     }
-  rmdir (dir.c_str ());
   return 0;
 }

@@ -18,25 +18,17 @@
 #include "extractor/xvoxlate.h"
 #include "support/progname.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
-
-double
-seconds_since (bench_clock::time_point t0)
-{
-  return std::chrono::duration<double> (bench_clock::now () - t0).count ();
-}
 
 /* Text in one of the three encodings of a tree.  */
 enum tree_kind { tree_ascii, tree_utf8, tree_latin1 };
@@ -73,14 +65,53 @@ random_name (std::mt19937 &rng)
 std::string
 random_sentence (std::mt19937 &rng, size_t words, tree_kind kind)
 {
-  std::string s;
-  for (size_t i = 0; i < words; i++)
+  return joined_words (words, [&] { return random_word (rng, kind); });
+}
+
+/* Plain statements, most of the lines of a function, four shapes per
+   language: @x and @y stand for two names, @k for the number of the line
+   in the function, @w for a word in the encoding of the tree and @a for
+   an ASCII word.  */
+using plain_shapes = const char *const[4];
+
+plain_shapes python_plain_lines = {
+  "        @x = self.@y[n + @k] * 0x@kf\n",
+  "        for @x in @y.items():  # @w\n            yield @x\n",
+  "        @x = {'@a': @y, 'n': [@k, 2, 3]}\n",
+  "        @x = @y.get(\"@a\", r'\\d+') or @k\n",
+};
+
+plain_shapes javascript_plain_lines = {
+  "    const @x = this.@y[n + @k] / 0x@kf;\n",
+  "    for (const @x of @y.values()) { // @w\n        yield @x;\n    }\n",
+  "    let @x = {'@a': @y, n: [@k, 2, 3]};\n",
+  "    @x = @y.replace(/[^a-z]+/g, \"@a\") || @k;\n",
+};
+
+/* Ten plain statements of the shapes SHAPES.  */
+void
+append_plain_lines (std::string &out, std::mt19937 &rng, tree_kind kind, plain_shapes &shapes)
+{
+  for (int k = 0; k < 10; k++)
     {
-      if (i > 0)
-        s += ' ';
-      s += random_word (rng, kind);
+      std::string x = random_name (rng), y = random_name (rng);
+      for (const char *p = shapes[rng () % 4]; *p != '\0'; p++)
+        {
+          if (*p != '@')
+            {
+              out += *p;
+              continue;
+            }
+          switch (*++p)
+            {
+            case 'x': out += x; break;
+            case 'y': out += y; break;
+            case 'k': out += std::to_string (k); break;
+            case 'w': out += random_word (rng, kind); break;
+            default: /* @a */ out += random_word (rng, tree_ascii); break;
+            }
+        }
     }
-  return s;
 }
 
 /* One method of a Python class, about 1 KB.  */
@@ -100,29 +131,7 @@ append_python_function (std::string &out, std::mt19937 &rng, tree_kind kind)
   out += "        text = nvoxlate(\"%(count)d " + random_word (rng, kind) + "\", \"%(count)d "
          + random_word (rng, kind) + "s\", n) % {\"count\": n}\n";
   out += "        log.debug(f\"{self." + c + "!r} " + random_word (rng, tree_ascii) + " {n:>4}\")\n";
-  for (int k = 0; k < 10; k++)
-    {
-      std::string x = random_name (rng), y = random_name (rng);
-      switch (rng () % 4)
-        {
-        case 0:
-          out += "        " + x + " = self." + y + "[n + " + std::to_string (k) + "] * 0x"
-                 + std::to_string (k) + "f\n";
-          break;
-        case 1:
-          out += "        for " + x + " in " + y + ".items():  # " + random_word (rng, kind)
-                 + "\n            yield " + x + "\n";
-          break;
-        case 2:
-          out += "        " + x + " = {'" + random_word (rng, tree_ascii) + "': " + y + ", 'n': ["
-                 + std::to_string (k) + ", 2, 3]}\n";
-          break;
-        default:
-          out += "        " + x + " = " + y + ".get(\"" + random_word (rng, tree_ascii)
-                 + "\", r'\\d+') or " + std::to_string (k) + "\n";
-          break;
-        }
-    }
+  append_plain_lines (out, rng, kind, python_plain_lines);
   out += "        return " + c + "\n\n";
 }
 
@@ -143,101 +152,50 @@ append_javascript_function (std::string &out, std::mt19937 &rng, tree_kind kind)
   out += "    let text = nvoxlate(\"%d " + random_word (rng, kind) + "\", \"%d "
          + random_word (rng, kind) + "s\", n).format(n);\n";
   out += "    log(`${this." + c + "} " + random_word (rng, tree_ascii) + " ${n}`);\n";
-  for (int k = 0; k < 10; k++)
-    {
-      std::string x = random_name (rng), y = random_name (rng);
-      switch (rng () % 4)
-        {
-        case 0:
-          out += "    const " + x + " = this." + y + "[n + " + std::to_string (k) + "] / 0x"
-                 + std::to_string (k) + "f;\n";
-          break;
-        case 1:
-          out += "    for (const " + x + " of " + y + ".values()) { // " + random_word (rng, kind)
-                 + "\n        yield " + x + ";\n    }\n";
-          break;
-        case 2:
-          out += "    let " + x + " = {'" + random_word (rng, tree_ascii) + "': " + y + ", n: ["
-                 + std::to_string (k) + ", 2, 3]};\n";
-          break;
-        default:
-          out += "    " + x + " = " + y + ".replace(/[^a-z]+/g, \"" + random_word (rng, tree_ascii)
-                 + "\") || " + std::to_string (k) + ";\n";
-          break;
-        }
-    }
+  append_plain_lines (out, rng, kind, javascript_plain_lines);
   out += "    return " + c + ";\n}\n\n";
 }
 
-/* Writes a tree of about MEGABYTES of one language into DIR; returns its
-   files and adds their size to *TOTAL.  */
-std::vector<std::string>
-write_tree (const std::string &dir, bool python, tree_kind kind, size_t megabytes,
-            size_t *total)
+/* Writes a tree of about MEGABYTES of one language into DIR.  */
+bool
+write_source_tree (bench_tree &tree, const std::string &dir, bool python, tree_kind kind,
+                   size_t megabytes)
 {
   std::mt19937 rng (20240801);
-  std::vector<std::string> files;
-  *total = 0;
-  while (*total < megabytes * 1000000)
-    {
-      std::string text;
-      if (python)
-        {
-          if (kind == tree_latin1)
-            text += "# -*- coding: latin-1 -*-\n";
-          text += "import os\nfrom .i18n import _, nvoxlate\n\n\nclass Widget(Base):\n";
-        }
-      else
-        text += "'use strict';\nconst { _, nvoxlate } = imports.i18n;\n\n";
-      while (text.size () < 200000)
-        {
-          if (python)
-            append_python_function (text, rng, kind);
-          else
-            append_javascript_function (text, rng, kind);
-        }
-      std::string name = dir + "/src" + std::to_string (files.size ()) + (python ? ".py" : ".js");
-      FILE *fp = fopen (name.c_str (), "w");
-      if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-          || fclose (fp) != 0)
-        {
-          perror (name.c_str ());
-          exit (1);
-        }
-      files.push_back (name);
-      *total += text.size ();
-    }
-  return files;
+  return write_tree (tree, dir + "/src", python ? ".py" : ".js", megabytes, [&] {
+    std::string text;
+    if (python)
+      {
+        if (kind == tree_latin1)
+          text += "# -*- coding: latin-1 -*-\n";
+        text += "import os\nfrom .i18n import _, nvoxlate\n\n\nclass Widget(Base):\n";
+      }
+    else
+      text += "'use strict';\nconst { _, nvoxlate } = imports.i18n;\n\n";
+    while (text.size () < 200000)
+      {
+        if (python)
+          append_python_function (text, rng, kind);
+        else
+          append_javascript_function (text, rng, kind);
+      }
+    return text;
+  });
 }
 
-/* Scans FILES with the extractor of LANGUAGE in ENCODING; returns the
-   seconds taken and the number of messages.  */
-double
-time_scan (const std::vector<std::string> &files, const char *language, const char *encoding,
-           size_t *messages)
+/* Scans FILES with the scanner of LANGUAGE in ENCODING.  */
+extraction_run
+time_scan (const std::vector<std::string> &files, const char *language, const char *encoding)
 {
   xvoxlate_global_source_encoding = po_charset_canonicalize (encoding);
   xvoxlate_global_source_iconv = (iconv_t) -1;
   if (xvoxlate_global_source_encoding != po_charset_ascii
       && xvoxlate_global_source_encoding != po_charset_utf8)
     xvoxlate_global_source_iconv = iconv_open ("UTF-8", encoding);
-  extractor ex = language_to_extractor (language);
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  auto t0 = bench_clock::now ();
-  for (const std::string &file : files)
-    extract_from_file (file.c_str (), ex, mdlp);
-  double secs = seconds_since (t0);
-  *messages = mdlp->item[0]->messages->nitems;
+  extraction_run run = time_extraction (files, language);
   if (xvoxlate_global_source_iconv != (iconv_t) -1)
     iconv_close (xvoxlate_global_source_iconv);
-  return secs;
-}
-
-void
-remove_tree (const std::vector<std::string> &files)
-{
-  for (const std::string &name : files)
-    unlink (name.c_str ());
+  return run;
 }
 
 } // namespace
@@ -247,16 +205,9 @@ main (int argc, char **argv)
 {
   set_program_name (argv[0]);
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 20;
-  const char *tmpdir = getenv ("TMPDIR");
-  std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_x_python.XXXXXX";
-  std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-  dir_buf.push_back ('\0');
-  if (mkdtemp (dir_buf.data ()) == nullptr)
-    {
-      perror ("mkdtemp");
-      return 1;
-    }
-  std::string dir = dir_buf.data ();
+  bench_dir dir (nullptr, "bench_x_python");
+  if (dir.path.empty ())
+    return 1;
 
   init_flag_table_python ();
   init_flag_table_javascript ();
@@ -272,19 +223,19 @@ main (int argc, char **argv)
   for (bool python : { true, false })
     for (const auto &mode : modes)
       {
-        size_t total;
-        std::vector<std::string> files = write_tree (dir, python, mode.kind, megabytes, &total);
+        bench_tree tree;
+        if (!write_source_tree (tree, dir.path, python, mode.kind, megabytes))
+          return 1;
         /* JavaScript has no coding comment: the converter mode is the
            --from-code one.  */
-        size_t messages;
-        double secs = time_scan (files, python ? "Python" : "JavaScript", mode.encoding,
-                                 &messages);
+        extraction_run run
+            = time_scan (tree.files, python ? "Python" : "JavaScript", mode.encoding);
+        double mb = tree.bytes / 1e6;
         printf ("%-10s %-10s %6.1f MB in %3zu files: %6.3f s  %7.1f MB/s  %zu messages\n",
-                python ? "Python" : "JavaScript", mode.encoding, total / 1e6, files.size (),
-                secs, total / 1e6 / secs, messages);
-        remove_tree (files);
+                python ? "Python" : "JavaScript", mode.encoding, mb, tree.files.size (),
+                run.seconds, mb / run.seconds, run.messages);
+        remove_files (tree.files);
       }
-  rmdir (dir.c_str ());
 
   if (argc > 2)
     {
@@ -308,10 +259,9 @@ main (int argc, char **argv)
             }
         }
       fclose (list);
-      size_t messages;
-      double secs = time_scan (files, "Python", "UTF-8", &messages);
+      extraction_run run = time_scan (files, "Python", "UTF-8");
       printf ("Python     UTF-8      %6.1f MB in %zu listed files: %6.3f s  %7.1f MB/s  %zu messages\n",
-              total / 1e6, files.size (), secs, total / 1e6 / secs, messages);
+              total / 1e6, files.size (), run.seconds, total / 1e6 / run.seconds, run.messages);
     }
   return 0;
 }

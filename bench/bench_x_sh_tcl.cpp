@@ -15,52 +15,15 @@
 #include "extractor/x-tcl.h"
 #include "extractor/xvoxlate.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
-
-double
-seconds_since (bench_clock::time_point t0)
-{
-  return std::chrono::duration<double> (bench_clock::now () - t0).count ();
-}
-
-std::string
-random_word (std::mt19937 &rng)
-{
-  std::string w;
-  size_t n = 2 + rng () % 9;
-  for (size_t i = 0; i < n; i++)
-    w += static_cast<char> ('a' + rng () % 26);
-  return w;
-}
-
-std::string
-random_sentence (std::mt19937 &rng, size_t words)
-{
-  std::string s;
-  for (size_t i = 0; i < words; i++)
-    {
-      if (i > 0)
-        s += ' ';
-      s += random_word (rng);
-    }
-  return s;
-}
-
-std::string
-pick (std::mt19937 &rng, const std::vector<std::string> &v)
-{
-  return v[rng () % v.size ()];
-}
 
 /* ============================== Shell ============================== */
 
@@ -72,10 +35,11 @@ append_shell_statement (std::string &out, const std::string &in, std::mt19937 &r
   switch (rng () % 14)
     {
     case 0:
-      out += in + "msg \"$(voxlate \"" + pick (rng, messages) + "\")\"\n";
+      out += in + "msg \"$(voxlate \"" + pick_message (rng, messages) + "\")\"\n";
       break;
     case 1:
-      out += in + "error \"$(voxlate \"" + pick (rng, messages) + ": %s\")\" \"$" + v + "\"\n";
+      out += in + "error \"$(voxlate \"" + pick_message (rng, messages) + ": %s\")\" \"$" + v
+             + "\"\n";
       break;
     case 2:
       out += in + "printf \"$(nvoxlate \"%d " + random_word (rng) + "\" \"%d "
@@ -108,7 +72,7 @@ append_shell_statement (std::string &out, const std::string &in, std::mt19937 &r
     case 9:
       out += in + "case $" + v + " in\n" + in + "\t" + random_word (rng) + "|"
              + random_word (rng) + ") " + random_word (rng) + "=1 ;;\n" + in + "\t*) warning \"$(voxlate \""
-             + pick (rng, messages) + "\")\" \"$" + v + "\" ;;\n" + in + "esac\n";
+             + pick_message (rng, messages) + "\")\" \"$" + v + "\" ;;\n" + in + "esac\n";
       break;
     case 10:
       out += in + "echo \"" + random_sentence (rng, 4) + " ${" + v + "##*/} `date +%s`\" >> \"$"
@@ -157,14 +121,14 @@ append_tcl_statement (std::string &out, const std::string &in, std::mt19937 &rng
     {
     case 0:
       out += in + "$w." + random_word (rng) + " configure -text [::msgcat::mc \""
-             + pick (rng, messages) + "\"]\n";
+             + pick_message (rng, messages) + "\"]\n";
       break;
     case 1:
       out += in + "set " + v + " [format [::msgcat::mc \"%s: %d " + random_word (rng)
              + "\"] $" + random_word (rng) + " [llength $" + random_word (rng) + "]]\n";
       break;
     case 2:
-      out += in + "tk_messageBox -icon error -message [mc \"" + pick (rng, messages)
+      out += in + "tk_messageBox -icon error -message [mc \"" + pick_message (rng, messages)
              + "\\n\\t" + random_word (rng) + "\"]\n";
       break;
     case 3:
@@ -234,22 +198,8 @@ struct kind
   const char *suffix;
   const char *language;
   const char *list;
-  std::vector<std::string> files;
-  size_t bytes;
+  bench_tree tree;
 };
-
-bool
-write_file (const std::string &name, const std::string &text)
-{
-  FILE *fp = fopen (name.c_str (), "w");
-  if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-      || fclose (fp) != 0)
-    {
-      perror (name.c_str ());
-      return false;
-    }
-  return true;
-}
 
 } // namespace
 
@@ -258,79 +208,37 @@ main (int argc, char **argv)
 {
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 20;
   std::mt19937 rng (20240921);
+  std::vector<std::string> messages = random_messages (rng, 5000, 1, 8);
 
-  std::vector<std::string> messages;
-  for (size_t i = 0; i < 5000; i++)
-    messages.push_back (random_sentence (rng, 1 + rng () % 8));
-
-  bool keep = argc > 2;
-  std::string dir;
-  if (keep)
-    dir = argv[2];
-  else
-    {
-      const char *tmpdir = getenv ("TMPDIR");
-      std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_x_sh_tcl.XXXXXX";
-      std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-      dir_buf.push_back ('\0');
-      if (mkdtemp (dir_buf.data ()) == nullptr)
-        {
-          perror ("mkdtemp");
-          return 1;
-        }
-      dir = dir_buf.data ();
-    }
+  bench_dir dir (argc > 2 ? argv[2] : nullptr, "bench_x_sh_tcl");
+  if (dir.path.empty ())
+    return 1;
 
   kind kinds[] = {
-    { "shell scripts", ".sh", "Shell", "sh-files", {}, 0 },
-    { "Tcl sources", ".tcl", "Tcl", "tcl-files", {}, 0 },
+    { "shell scripts", ".sh", "Shell", "sh-files", {} },
+    { "Tcl sources", ".tcl", "Tcl", "tcl-files", {} },
   };
-  for (size_t k = 0; k < sizeof kinds / sizeof *kinds; k++)
-    {
-      kind &kd = kinds[k];
-      while (kd.bytes < megabytes * 1000000)
-        {
-          std::string text = k == 0 ? shell_file (rng, messages) : tcl_file (rng, messages);
-          std::string name = dir + "/f" + std::to_string (k) + "_" + std::to_string (kd.files.size ())
-                             + kd.suffix;
-          if (!write_file (name, text))
-            return 1;
-          kd.files.push_back (name);
-          kd.bytes += text.size ();
-        }
-    }
+  for (size_t k = 0; k < std::size (kinds); k++)
+    if (!write_tree (kinds[k].tree, dir.path + "/f" + std::to_string (k) + "_", kinds[k].suffix,
+                     megabytes, [&] {
+                       return k == 0 ? shell_file (rng, messages) : tcl_file (rng, messages);
+                     }))
+      return 1;
 
   /* As projects that import mc into their namespaces run it.  */
   x_tcl_keyword ("mc");
   add_all_comments = true;
-  for (kind &kd : kinds)
+  for (const kind &kd : kinds)
     {
-      extractor ex = language_to_extractor (kd.language);
-      msgdomain_list *mdlp = msgdomain_list_alloc (true);
-      auto t0 = bench_clock::now ();
-      for (const std::string &name : kd.files)
-        extract_from_file (name.c_str (), ex, mdlp);
-      double secs = seconds_since (t0);
-      double mb = kd.bytes / 1e6;
+      extraction_run run = time_extraction (kd.tree.files, kd.language);
+      double mb = kd.tree.bytes / 1e6;
       printf ("%-14s %4zu files %5.1f MB: %6.2f s %8.1f MB/s  %zu messages\n", kd.title,
-              kd.files.size (), mb, secs, mb / secs, mdlp->item[0]->messages->nitems);
+              kd.tree.files.size (), mb, run.seconds, mb / run.seconds, run.messages);
     }
 
-  if (keep)
-    {
-      for (const kind &kd : kinds)
-        {
-          std::string list;
-          for (const std::string &name : kd.files)
-            list += name + "\n";
-          if (!write_file (dir + "/" + kd.list, list))
-            return 1;
-        }
-      return 0;
-    }
-  for (const kind &kd : kinds)
-    for (const std::string &name : kd.files)
-      unlink (name.c_str ());
-  rmdir (dir.c_str ());
+  if (dir.keep)
+    for (const kind &kd : kinds)
+      if (!write_file_list (dir.path + "/" + kd.list, kd.tree.files))
+        return 1;
   return 0;
 }

@@ -15,48 +15,23 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
-
-std::string
-random_word (std::mt19937 &rng)
-{
-  std::string w;
-  size_t n = 2 + rng () % 9;
-  for (size_t i = 0; i < n; i++)
-    w += static_cast<char> ('a' + rng () % 26);
-  return w;
-}
-
-std::string
-random_sentence (std::mt19937 &rng, size_t words)
-{
-  std::string s;
-  for (size_t i = 0; i < words; i++)
-    {
-      if (i > 0)
-        s += ' ';
-      s += random_word (rng);
-    }
-  return s;
-}
 
 struct generator
 {
   std::mt19937 &rng;
   const std::vector<std::string> &messages;
 
-  const std::string &message () { return messages[rng () % messages.size ()]; }
+  const std::string &message () { return pick_message (rng, messages); }
   std::string word () { return random_word (rng); }
   std::string sentence (size_t n) { return random_sentence (rng, n); }
 };
@@ -217,22 +192,12 @@ main (int argc, char **argv)
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 20;
   const char *only = argc > 2 ? argv[2] : nullptr;
   std::mt19937 rng (20240802);
-
-  std::vector<std::string> messages;
-  for (size_t i = 0; i < 20000; i++)
-    messages.push_back (random_sentence (rng, 2 + rng () % 10));
+  std::vector<std::string> messages = random_messages (rng, 20000, 2, 11);
   generator g = { rng, messages };
 
-  const char *tmpdir = getenv ("TMPDIR");
-  std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_x_vala.XXXXXX";
-  std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-  dir_buf.push_back ('\0');
-  if (mkdtemp (dir_buf.data ()) == nullptr)
-    {
-      perror ("mkdtemp");
-      return 1;
-    }
-  std::string dir = dir_buf.data ();
+  bench_dir dir (nullptr, "bench_x_vala");
+  if (dir.path.empty ())
+    return 1;
 
   xvoxlate_global_source_encoding = po_charset_ascii;
   init_flag_table_ycp ();
@@ -247,40 +212,24 @@ main (int argc, char **argv)
     {
       if (only != nullptr && strcmp (only, lang.name) != 0)
         continue;
-      std::vector<std::string> files;
-      size_t total = 0, index = 0;
-      while (total < megabytes * 1000000)
-        {
-          std::string text = lang.head;
-          while (text.size () < 200000)
-            lang.append (text, index++, g);
-          text += lang.tail;
-          std::string name = dir + "/src" + std::to_string (files.size ()) + "." + lang.extension;
-          FILE *fp = fopen (name.c_str (), "w");
-          if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-              || fclose (fp) != 0)
-            {
-              perror (name.c_str ());
-              return 1;
-            }
-          files.push_back (name);
-          total += text.size ();
-        }
+      bench_tree tree;
+      size_t index = 0;
+      if (!write_tree (tree, dir.path + "/src", std::string (".") + lang.extension, megabytes, [&] {
+            std::string text = lang.head;
+            while (text.size () < 200000)
+              lang.append (text, index++, g);
+            text += lang.tail;
+            return text;
+          }))
+        return 1;
 
-      extractor ex = language_to_extractor (lang.name);
-      msgdomain_list *mdlp = msgdomain_list_alloc (true);
-      auto t0 = bench_clock::now ();
-      for (const std::string &name : files)
-        extract_from_file (name.c_str (), ex, mdlp);
-      double secs = std::chrono::duration<double> (bench_clock::now () - t0).count ();
-      double mb = total / 1e6;
-      printf ("%-8s %5.1f  %8.3f  %6.1f  %8zu\n", lang.name, mb, secs, mb / secs,
-              mdlp->item[0]->messages->nitems);
-      if (mdlp->item[0]->messages->nitems == 0)
+      extraction_run run = time_extraction (tree.files, lang.name);
+      double mb = tree.bytes / 1e6;
+      printf ("%-8s %5.1f  %8.3f  %6.1f  %8zu\n", lang.name, mb, run.seconds, mb / run.seconds,
+              run.messages);
+      if (run.messages == 0)
         status = 1;
-      for (const std::string &name : files)
-        unlink (name.c_str ());
+      remove_files (tree.files);
     }
-  rmdir (dir.c_str ());
   return status;
 }

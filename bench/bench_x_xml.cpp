@@ -15,46 +15,15 @@
 #include "extractor/x-gsettings.h"
 #include "extractor/xvoxlate.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
-
-double
-seconds_since (bench_clock::time_point t0)
-{
-  return std::chrono::duration<double> (bench_clock::now () - t0).count ();
-}
-
-std::string
-random_word (std::mt19937 &rng)
-{
-  std::string w;
-  size_t n = 2 + rng () % 9;
-  for (size_t i = 0; i < n; i++)
-    w += static_cast<char> ('a' + rng () % 26);
-  return w;
-}
-
-std::string
-random_sentence (std::mt19937 &rng, size_t words)
-{
-  std::string s;
-  for (size_t i = 0; i < words; i++)
-    {
-      if (i > 0)
-        s += ' ';
-      s += random_word (rng);
-    }
-  return s;
-}
 
 const char *const widget_classes[] = {
   "GtkBox", "GtkLabel", "GtkButton", "GtkEntry", "GtkGrid", "GtkCheckButton",
@@ -89,17 +58,17 @@ append_widget (std::string &out, int depth, std::mt19937 &rng,
           [[fallthrough]];
         case 1:
           out += in + "  <property name=\"label\" translatable=\"yes\">"
-                 + messages[rng () % messages.size ()] + "</property>\n";
+                 + pick_message (rng, messages) + "</property>\n";
           break;
         case 2:
           if (glade2)
             out += in + "  <property name=\"tooltip\" translatable=\"yes\" context=\"yes\">"
-                   + random_word (rng) + "|" + messages[rng () % messages.size ()]
+                   + random_word (rng) + "|" + pick_message (rng, messages)
                    + "</property>\n";
           else
             out += in + "  <property name=\"tooltip-text\" translatable=\"yes\" context=\""
                    + random_word (rng) + "\" comments=\"" + random_sentence (rng, 4) + "\">"
-                   + messages[rng () % messages.size ()] + "</property>\n";
+                   + pick_message (rng, messages) + "</property>\n";
           break;
         case 3:
           out += in + "  <property name=\"visible\">True</property>\n";
@@ -147,7 +116,7 @@ interface_file (std::mt19937 &rng, const std::vector<std::string> &messages, boo
           out += "  <menu id=\"menu" + std::to_string (id++) + "\">\n    <section>\n";
           for (int k = 0; k < 4; k++)
             out += "      <item>\n        <attribute name=\"label\" translatable=\"yes\" "
-                   "context=\"menu\">" + messages[rng () % messages.size ()]
+                   "context=\"menu\">" + pick_message (rng, messages)
                    + "</attribute>\n        <attribute name=\"action\">app."
                    + random_word (rng) + "</attribute>\n      </item>\n";
           out += "    </section>\n  </menu>\n";
@@ -171,7 +140,7 @@ schema_file (std::mt19937 &rng, const std::vector<std::string> &messages)
                + random_word (rng) + "'</default>\n";
       else
         out += "      <default>'" + random_word (rng) + "'</default>\n";
-      out += "      <summary>" + messages[rng () % messages.size ()] + "</summary>\n";
+      out += "      <summary>" + pick_message (rng, messages) + "</summary>\n";
       out += "      <description>\n        " + random_sentence (rng, 10) + "\n        "
              + random_sentence (rng, 8) + "\n      </description>\n    </key>\n";
     }
@@ -188,10 +157,10 @@ desktop_file (std::mt19937 &rng, const std::vector<std::string> &messages)
     {
       out += "[Desktop Action " + random_word (rng) + "]\n";
       out += "# TRANSLATORS: " + random_sentence (rng, 5) + "\n";
-      out += "Name=" + messages[rng () % messages.size ()] + "\n";
+      out += "Name=" + pick_message (rng, messages) + "\n";
       for (const char *l : locales)
         out += std::string ("Name[") + l + "]=" + random_sentence (rng, 3) + "\n";
-      out += "Comment=" + messages[rng () % messages.size ()] + "\n";
+      out += "Comment=" + pick_message (rng, messages) + "\n";
       for (const char *l : locales)
         out += std::string ("Comment[") + l + "]=" + random_sentence (rng, 5) + "\n";
       out += "Keywords=" + random_word (rng) + ";" + random_word (rng) + ";\n";
@@ -205,22 +174,8 @@ struct kind
   const char *title;
   const char *suffix;
   const char *language;
-  std::vector<std::string> files;
-  size_t bytes;
+  bench_tree tree;
 };
-
-bool
-write_file (const std::string &name, const std::string &text)
-{
-  FILE *fp = fopen (name.c_str (), "w");
-  if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-      || fclose (fp) != 0)
-    {
-      perror (name.c_str ());
-      return false;
-    }
-  return true;
-}
 
 } // namespace
 
@@ -229,77 +184,38 @@ main (int argc, char **argv)
 {
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 20;
   std::mt19937 rng (20240817);
+  std::vector<std::string> messages = random_messages (rng, 5000, 1, 8);
 
-  std::vector<std::string> messages;
-  for (size_t i = 0; i < 5000; i++)
-    messages.push_back (random_sentence (rng, 1 + rng () % 8));
-
-  bool keep = argc > 2;
-  std::string dir;
-  if (keep)
-    dir = argv[2];
-  else
-    {
-      const char *tmpdir = getenv ("TMPDIR");
-      std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_x_xml.XXXXXX";
-      std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-      dir_buf.push_back ('\0');
-      if (mkdtemp (dir_buf.data ()) == nullptr)
-        {
-          perror ("mkdtemp");
-          return 1;
-        }
-      dir = dir_buf.data ();
-    }
+  bench_dir dir (argc > 2 ? argv[2] : nullptr, "bench_x_xml");
+  if (dir.path.empty ())
+    return 1;
 
   kind kinds[] = {
-    { "GtkBuilder .ui", ".ui", "glade", {}, 0 },
-    { "Glade 2 .glade", ".glade", "glade", {}, 0 },
-    { "settings schemas", ".gschema.xml", "gsettings", {}, 0 },
-    { "desktop entries", ".desktop", "Desktop", {}, 0 },
+    { "GtkBuilder .ui", ".ui", "glade", {} },
+    { "Glade 2 .glade", ".glade", "glade", {} },
+    { "settings schemas", ".gschema.xml", "gsettings", {} },
+    { "desktop entries", ".desktop", "Desktop", {} },
   };
-  for (size_t k = 0; k < sizeof kinds / sizeof *kinds; k++)
-    {
-      kind &kd = kinds[k];
-      while (kd.bytes < megabytes * 1000000)
-        {
-          std::string text = k == 0 ? interface_file (rng, messages, false)
-                             : k == 1 ? interface_file (rng, messages, true)
-                             : k == 2 ? schema_file (rng, messages)
-                                      : desktop_file (rng, messages);
-          std::string name = dir + "/f" + std::to_string (k) + "_" + std::to_string (kd.files.size ())
-                             + kd.suffix;
-          if (!write_file (name, text))
-            return 1;
-          kd.files.push_back (name);
-          kd.bytes += text.size ();
-        }
-    }
+  for (size_t k = 0; k < std::size (kinds); k++)
+    if (!write_tree (kinds[k].tree, dir.path + "/f" + std::to_string (k) + "_", kinds[k].suffix,
+                     megabytes, [&] {
+                       return k == 0   ? interface_file (rng, messages, false)
+                              : k == 1 ? interface_file (rng, messages, true)
+                              : k == 2 ? schema_file (rng, messages)
+                                       : desktop_file (rng, messages);
+                     }))
+      return 1;
 
   add_all_comments = true;
-  for (kind &kd : kinds)
+  for (const kind &kd : kinds)
     {
-      extractor ex = language_to_extractor (kd.language);
-      msgdomain_list *mdlp = msgdomain_list_alloc (true);
-      auto t0 = bench_clock::now ();
-      for (const std::string &name : kd.files)
-        extract_from_file (name.c_str (), ex, mdlp);
-      double secs = seconds_since (t0);
-      double mb = kd.bytes / 1e6;
+      extraction_run run = time_extraction (kd.tree.files, kd.language);
+      double mb = kd.tree.bytes / 1e6;
       printf ("%-17s %3zu files %5.1f MB: %6.2f s %8.1f MB/s  %zu messages\n", kd.title,
-              kd.files.size (), mb, secs, mb / secs, mdlp->item[0]->messages->nitems);
+              kd.tree.files.size (), mb, run.seconds, mb / run.seconds, run.messages);
     }
 
-  if (keep)
-    {
-      std::string list;
-      for (const std::string &name : kinds[0].files)
-        list += name + "\n";
-      return write_file (dir + "/files", list) ? 0 : 1;
-    }
-  for (const kind &kd : kinds)
-    for (const std::string &name : kd.files)
-      unlink (name.c_str ());
-  rmdir (dir.c_str ());
+  if (dir.keep && !write_file_list (dir.path + "/files", kinds[0].tree.files))
+    return 1;
   return 0;
 }

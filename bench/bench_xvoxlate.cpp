@@ -18,56 +18,25 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 
-#include <chrono>
+#include "bench-common.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
+#include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-using bench_clock = std::chrono::steady_clock;
-
-double
-seconds_since (bench_clock::time_point t0)
-{
-  return std::chrono::duration<double> (bench_clock::now () - t0).count ();
-}
-
-std::string
-random_word (std::mt19937 &rng)
-{
-  std::string w;
-  size_t n = 2 + rng () % 9;
-  for (size_t i = 0; i < n; i++)
-    w += static_cast<char> ('a' + rng () % 26);
-  return w;
-}
-
-std::string
-random_sentence (std::mt19937 &rng, size_t words)
-{
-  std::string s;
-  for (size_t i = 0; i < words; i++)
-    {
-      if (i > 0)
-        s += ' ';
-      s += random_word (rng);
-    }
-  return s;
-}
 
 /* One function of a C source file, about 1 KB.  */
 void
 append_function (std::string &out, size_t index, std::mt19937 &rng,
                  const std::vector<std::string> &messages)
 {
-  const std::string &m1 = messages[rng () % messages.size ()];
-  const std::string &m2 = messages[rng () % messages.size ()];
-  const std::string &m3 = messages[rng () % messages.size ()];
+  const std::string &m1 = pick_message (rng, messages);
+  const std::string &m2 = pick_message (rng, messages);
+  const std::string &m3 = pick_message (rng, messages);
   char head[128];
   snprintf (head, sizeof head, "func_%zu", index);
   out += "/* " + random_sentence (rng, 8) + "\n * " + random_sentence (rng, 9) + ".  */\n";
@@ -117,48 +86,23 @@ main (int argc, char **argv)
 {
   size_t megabytes = argc > 1 ? strtoul (argv[1], nullptr, 10) : 50;
   std::mt19937 rng (20240801);
+  std::vector<std::string> messages = random_messages (rng, 20000, 2, 11);
 
-  std::vector<std::string> messages;
-  for (size_t i = 0; i < 20000; i++)
-    messages.push_back (random_sentence (rng, 2 + rng () % 10));
+  bench_dir dir (argc > 2 ? argv[2] : nullptr, "bench_xvoxlate");
+  if (dir.path.empty ())
+    return 1;
 
-  bool keep = argc > 2;
-  std::string dir;
-  if (keep)
-    dir = argv[2];
-  else
-    {
-      const char *tmpdir = getenv ("TMPDIR");
-      std::string pattern = std::string (tmpdir ? tmpdir : "/tmp") + "/bench_xvoxlate.XXXXXX";
-      std::vector<char> dir_buf (pattern.begin (), pattern.end ());
-      dir_buf.push_back ('\0');
-      if (mkdtemp (dir_buf.data ()) == nullptr)
-        {
-          perror ("mkdtemp");
-          return 1;
-        }
-      dir = dir_buf.data ();
-    }
-
-  std::vector<std::string> files;
-  size_t total = 0, index = 0;
-  while (total < megabytes * 1000000)
-    {
-      std::string text = "#include <stdio.h>\n#include \"dpkg/i18n.h\"\n\n";
-      while (text.size () < 200000)
-        append_function (text, index++, rng, messages);
-      std::string name = dir + "/src" + std::to_string (files.size ()) + ".c";
-      FILE *fp = fopen (name.c_str (), "w");
-      if (fp == nullptr || fwrite (text.data (), 1, text.size (), fp) != text.size ()
-          || fclose (fp) != 0)
-        {
-          perror (name.c_str ());
-          return 1;
-        }
-      files.push_back (name);
-      total += text.size ();
-    }
-  double mb = total / 1e6;
+  bench_tree tree;
+  size_t index = 0;
+  if (!write_tree (tree, dir.path + "/src", ".c", megabytes, [&] {
+        std::string text = "#include <stdio.h>\n#include \"dpkg/i18n.h\"\n\n";
+        while (text.size () < 200000)
+          append_function (text, index++, rng, messages);
+        return text;
+      }))
+    return 1;
+  const std::vector<std::string> &files = tree.files;
+  double mb = tree.bytes / 1e6;
   printf ("%zu files, %.1f MB of C\n", files.size (), mb);
 
   xvoxlate_global_source_encoding = po_charset_ascii;
@@ -166,21 +110,16 @@ main (int argc, char **argv)
   init_flag_table_objc ();
   init_flag_table_korv_internal ();
   add_all_comments = true;
-  extractor ex = language_to_extractor ("C");
 
   msgdomain_list *halves[2];
   for (int pass = 0; pass < 2; pass++)
     {
       size_t nfiles = pass == 0 ? files.size () / 2 : files.size ();
-      msgdomain_list *mdlp = msgdomain_list_alloc (true);
-      auto t0 = bench_clock::now ();
-      for (size_t i = 0; i < nfiles; i++)
-        extract_from_file (files[i].c_str (), ex, mdlp);
-      double secs = seconds_since (t0);
+      extraction_run run = time_extraction (std::span (files).first (nfiles), "C");
       double part = mb * nfiles / files.size ();
-      printf ("extraction of %5.1f MB: %6.2f s  %8.1f MB/s  %zu messages\n", part, secs,
-              part / secs, mdlp->item[0]->messages->nitems);
-      halves[pass] = mdlp;
+      printf ("extraction of %5.1f MB: %6.2f s  %8.1f MB/s  %zu messages\n", part, run.seconds,
+              part / run.seconds, run.messages);
+      halves[pass] = run.mdlp;
     }
 
   double output_secs[2];
@@ -194,22 +133,7 @@ main (int argc, char **argv)
               output_secs[pass]);
     }
 
-  if (keep)
-    {
-      std::string list = dir + "/files";
-      FILE *fp = fopen (list.c_str (), "w");
-      if (fp == nullptr)
-        {
-          perror (list.c_str ());
-          return 1;
-        }
-      for (const std::string &name : files)
-        fprintf (fp, "%s\n", name.c_str ());
-      fclose (fp);
-      return 0;
-    }
-  for (const std::string &name : files)
-    unlink (name.c_str ());
-  rmdir (dir.c_str ());
+  if (dir.keep && !write_file_list (dir.path + "/files", files))
+    return 1;
   return 0;
 }

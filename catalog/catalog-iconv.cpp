@@ -248,8 +248,8 @@ converted_layout (iconv_t cd, const message *mp)
         lengths.push_back ((uint32_t) part.size ());
         text += len;
       }
-    lines.add (field, view.flags, layout_hash (whole.data (), whole.size ()), lengths.data (),
-               lengths.size ());
+    lines.add_string (field, view.flags & ~layout_has_pieces, whole.data (), whole.size (),
+                      lengths.data (), lengths.size ());
   };
   auto convert_string = [&] (uint32_t field, const char *text) {
     if (text != nullptr)

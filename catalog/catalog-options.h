@@ -93,7 +93,7 @@ enum catalog_help_line
   help_properties_inputs,       /* "input files are ..." */
   help_stringtable_inputs,
   help_color,                   /* with the line of WHEN values */
-  help_color_brief,             /* without it (voxsift) */
+  help_color_brief,             /* without it (voxsift, voxtransform) */
   help_style,
   help_no_escape,
   help_no_escape_long,          /* without "-e," */

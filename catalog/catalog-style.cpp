@@ -78,23 +78,12 @@ read_whole_file (const char *name, std::string &text, int *err)
   return ok;
 }
 
-/* Reads the style sheet on first use: the --style file, or the default
-   style file of the data directory; the built-in default when that fails.  */
-const loaded_style &
-style_sheet ()
+/* Reads and parses FILE_NAME into the style in force; false, with a
+   warning, when it cannot be read or parsed.  */
+bool
+load_style_file (const std::string &file_name)
 {
-  if (style.loaded)
-    return style;
-  style.loaded = true;
-  std::string file_name;
-  if (style_file_name != nullptr)
-    file_name = style_file_name;
-  else
-    {
-      const char *dir = getenv ("VOXLATEDATADIR");
-      file_name = std::string (dir != nullptr && dir[0] != '\0' ? dir : VOXLATEDATADIR)
-                  + "/" DEFAULT_STYLE_FILE;
-    }
+  style.text.clear ();
   int err;
   css_syntax_error syntax;
   if (!read_whole_file (file_name.c_str (), style.text, &err))
@@ -103,17 +92,35 @@ style_sheet ()
                               file_name.c_str (), strerror (err));
       po_xerror (PO_SEVERITY_WARNING, nullptr, nullptr, (size_t) -1, (size_t) -1, false, text);
       free (text);
+      return false;
     }
-  else if (!css_parse (style.text, catalog_class_names, catalog_class_count, style.sheet,
-                       syntax))
+  if (!css_parse (style.text, catalog_class_names, catalog_class_count, style.sheet, syntax))
     {
       char *text = xasprintf (_("%s; using the default style"), _(syntax.reason));
       po_xerror (PO_SEVERITY_WARNING, nullptr, file_name.c_str (), syntax.line, syntax.column,
                  false, text);
       free (text);
+      return false;
     }
-  else
+  return true;
+}
+
+/* Reads the style sheet on first use: the --style file; when there is
+   none or it fails, the default style file of the data directory; when
+   that fails too, the built-in copy of it.  */
+const loaded_style &
+style_sheet ()
+{
+  if (style.loaded)
     return style;
+  style.loaded = true;
+  if (style_file_name != nullptr && load_style_file (style_file_name))
+    return style;
+  const char *dir = getenv ("VOXLATEDATADIR");
+  if (load_style_file (std::string (dir != nullptr && dir[0] != '\0' ? dir : VOXLATEDATADIR)
+                       + "/" DEFAULT_STYLE_FILE))
+    return style;
+  css_syntax_error syntax;
   style.text = default_style_text;
   css_parse (style.text, catalog_class_names, catalog_class_count, style.sheet, syntax);
   return style;

@@ -8,8 +8,9 @@
    The style sheet is the --style file, else the default style file
    (DEFAULT_STYLE_FILE in $VOXLATEDATADIR, else in the installed data
    directory), read when colour output first needs it.  A file that
-   cannot be read or parsed draws a warning, and the built-in copy of the
-   default style file takes its place.  The default style file documents
+   cannot be read or parsed draws a warning and leaves the default style
+   in force: that of the default style file, or when that one fails too,
+   of its built-in copy.  The default style file documents
    the classes.  */
 #ifndef VOX_CATALOG_CATALOG_STYLE_H
 #define VOX_CATALOG_CATALOG_STYLE_H

@@ -1,6 +1,8 @@
 /* Line layouts of messages.  A block is a varint byte count followed by
    the records, each: varint field, flags byte, 4-byte hash (little
-   endian), varint count, count varints.  Varints are 7 bits per byte,
+   endian), varint count, count varints; with layout_has_pieces then a
+   varint number of pieces, each a varint first segment, a varint count
+   and a 4-byte hash.  Varints are 7 bits per byte,
    low first, the high bit set on all bytes but the last; segment lengths
    below 128 bytes, the common case, take one byte.  */
 #include "catalog/layout.h"
@@ -66,12 +68,24 @@ struct record_cursor
     uint64_t f, n, len;
     if (!get_varint (p, end, f) || end - p < 5)
       return false;
+    unsigned flags = p[0];
     p += 5;
     if (!get_varint (p, end, n))
       return false;
     for (uint64_t i = 0; i < n; i++)
       if (!get_varint (p, end, len))
         return false;
+    if (flags & layout_has_pieces)
+      {
+        if (!get_varint (p, end, n))
+          return false;
+        for (uint64_t i = 0; i < n; i++)
+          {
+            if (!get_varint (p, end, len) || !get_varint (p, end, len) || end - p < 4)
+              return false;
+            p += 4;
+          }
+      }
     field = (uint32_t) f;
     stop = p;
     return true;
@@ -94,6 +108,20 @@ decode_record (const unsigned char *p, const unsigned char *end, layout_view &vi
       uint64_t len;
       get_varint (p, end, len);
       view.lengths.push_back ((uint32_t) len);
+    }
+  view.pieces.clear ();
+  if (view.flags & layout_has_pieces)
+    {
+      get_varint (p, end, v);
+      for (uint64_t i = 0; i < v; i++)
+        {
+          uint64_t first, count;
+          get_varint (p, end, first);
+          get_varint (p, end, count);
+          uint32_t h = p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t) p[3] << 24);
+          p += 4;
+          view.pieces.push_back ({ (uint32_t) first, (uint32_t) count, h });
+        }
     }
   return hash;
 }
@@ -154,6 +182,13 @@ layout_find (const message_layout *layout, uint32_t field, const char *text, siz
 }
 
 bool
+layout_find_any (const message_layout *layout, uint32_t field, layout_view &view)
+{
+  uint32_t hash;
+  return layout != nullptr && find_record (layout, field, view, hash);
+}
+
+bool
 layout_find_filepos (const message_layout *layout, const filepos *list, size_t n,
                      layout_view &view)
 {
@@ -177,6 +212,58 @@ layout_builder::add (uint32_t field, unsigned flags, uint32_t hash, const uint32
   put_varint (bytes, n);
   for (size_t i = 0; i < n; i++)
     put_varint (bytes, lengths[i]);
+}
+
+void
+layout_builder::add_string (uint32_t field, unsigned flags, const char *text, size_t n,
+                            const uint32_t *lengths, size_t count)
+{
+  /* The lines that begin and end at segment boundaries and span more
+     than one segment; not the first line when it began on the keyword's
+     line (an empty first segment stands for the keyword's line).  */
+  std::vector<layout_piece> pieces;
+  size_t pos = 0, first = 0, piece_start = 0;
+  bool lines = n > 1 && memchr (text, '\n', n - 1) != nullptr;
+  bool keyword_line = count > 0 && lengths[0] > 0;
+  if (count > 0 && lengths[0] == 0)
+    first = 1;
+  for (size_t k = first; lines && k < count; k++)
+    {
+      const char *seg = text + pos;
+      size_t len = lengths[k];
+      pos += len;
+      const char *nl = len > 0 ? static_cast<const char *> (memchr (seg, '\n', len)) : nullptr;
+      bool ends_line = pos == n || (len > 0 && text[pos - 1] == '\n');
+      if (nl != nullptr && nl != text + pos - 1)
+        {
+          /* A line ends inside the segment: no line around it is kept.  */
+          first = k + 1;
+          piece_start = pos;
+          keyword_line = false;
+          continue;
+        }
+      if (!ends_line)
+        continue;
+      if (k > first && !keyword_line)
+        pieces.push_back ({ (uint32_t) first, (uint32_t) (k + 1 - first),
+                            layout_hash (text + piece_start, pos - piece_start) });
+      first = k + 1;
+      piece_start = pos;
+      keyword_line = false;
+    }
+  add (field, pieces.empty () ? flags : flags | layout_has_pieces, layout_hash (text, n),
+       lengths, count);
+  if (!pieces.empty ())
+    {
+      put_varint (bytes, pieces.size ());
+      for (const layout_piece &p : pieces)
+        {
+          put_varint (bytes, p.first);
+          put_varint (bytes, p.count);
+          for (int i = 0; i < 4; i++)
+            bytes.push_back ((unsigned char) (p.hash >> (8 * i)));
+        }
+    }
 }
 
 void

@@ -9,7 +9,8 @@
      but one before a symbol that the algorithm classes with letters,
      such as "<" ("--root</option>&nbsp;" / "<replaceable>").
    The algorithm is applied rule by rule to the pairs of neighbouring
-   characters, combining marks taking the class of their base (LB9).  */
+   characters, combining marks taking the class of their base (LB9), in
+   one pass that keeps only the few characters the rules look at.  */
 #include "catalog/line-break.h"
 
 #include <unicode/uchar.h>
@@ -106,23 +107,30 @@ is_letter (uint32_t uc)
 bool is_al (lb_class c) { return c == AL || c == HL; }
 bool is_hard_break (lb_class c) { return c == BK || c == CR || c == LF || c == NL; }
 
-/* The text after LB9 and LB10: one entry per base character.  */
-struct base_char
+/* What the rules look at to decide on a break before the base B: the
+   bases around it (none where the text begins or ends), the last base
+   before it that is not a space (SOLID, for the SP* rules; the first base
+   when there is none) with the one before that, whether a joiner came
+   right before B (also one absorbed into its base), and how many
+   regional indicators end just before it.  */
+struct break_context
 {
-  lb_class cls;
-  uint32_t cp;
-  size_t index;                 /* into the input */
+  const line_break_char *a2;    /* two before B, or none */
+  line_break_char a;            /* before B */
+  line_break_char b;
+  const line_break_char *next;  /* after B, or none */
+  line_break_char solid;
+  bool solid_first;
+  lb_class before_solid;
+  bool after_zwj;
+  size_t ri_run;
 };
 
-std::vector<base_char> bases;
-
-/* Whether the rules allow a break between bases K-1 and K.  */
+/* Whether the rules allow a break between the bases A and B of C.  */
 bool
-may_break (size_t k, const uint32_t *cps)
+may_break (const break_context &c)
 {
-  const std::vector<base_char> &b = bases;
-  size_t m = b.size ();
-  lb_class A = b[k - 1].cls, B = b[k].cls;
+  lb_class A = (lb_class) c.a.cls, B = (lb_class) c.b.cls;
 
   /* LB4, LB5: after hard line breaks.  */
   if (A == CR && B == LF)
@@ -132,16 +140,12 @@ may_break (size_t k, const uint32_t *cps)
   /* LB6, LB7.  */
   if (is_hard_break (B) || B == SP || B == ZW)
     return false;
-  /* The last base before K that is not a space, for the SP* rules.  */
-  size_t j = k - 1;
-  while (j > 0 && b[j].cls == SP)
-    j--;
-  lb_class before_spaces = b[j].cls;
+  lb_class before_spaces = (lb_class) c.solid.cls;
   /* LB8: ZW SP* ÷.  */
   if (before_spaces == ZW)
     return true;
   /* LB8a: ZWJ ×, also when it was absorbed into its base.  */
-  if (b[k].index > 0 && resolve_class (cps[b[k].index - 1]) == ZWJ)
+  if (c.after_zwj)
     return false;
   /* LB11, LB12, LB12a.  */
   if (A == WJ || B == WJ || A == GL)
@@ -156,22 +160,22 @@ may_break (size_t k, const uint32_t *cps)
     return false;
   /* LB15a: an initial quotation mark at the start of a word, and the
      spaces after it.  */
-  if (before_spaces == QU && is_initial_quote (b[j].cp))
+  if (before_spaces == QU && is_initial_quote (c.solid.cp))
     {
-      lb_class p = j == 0 ? BK : b[j - 1].cls;
-      if (j == 0 || is_hard_break (p) || p == OP || p == QU || p == GL || p == SP || p == ZW)
+      lb_class p = c.solid_first ? BK : c.before_solid;
+      if (c.solid_first || is_hard_break (p) || p == OP || p == QU || p == GL || p == SP || p == ZW)
         return false;
     }
   /* LB15b: a final quotation mark before the end of a word.  */
-  if (B == QU && is_final_quote (b[k].cp))
+  if (B == QU && is_final_quote (c.b.cp))
     {
-      lb_class n = k + 1 < m ? b[k + 1].cls : BK;
-      if (k + 1 == m || n == SP || n == GL || n == WJ || n == CL || n == QU || n == CP
+      lb_class n = c.next != nullptr ? (lb_class) c.next->cls : BK;
+      if (c.next == nullptr || n == SP || n == GL || n == WJ || n == CL || n == QU || n == CP
           || n == EX || n == IS || n == SY || is_hard_break (n) || n == ZW)
         return false;
     }
   /* LB15c, LB15d.  */
-  if (A == SP && B == IS && k + 1 < m && b[k + 1].cls == NU)
+  if (A == SP && B == IS && c.next != nullptr && c.next->cls == NU)
     return true;
   if (B == IS)
     return false;
@@ -189,20 +193,20 @@ may_break (size_t k, const uint32_t *cps)
      not East Asian.  */
   if (B == QU)
     {
-      if (!is_initial_quote (b[k].cp))
+      if (!is_initial_quote (c.b.cp))
         return false;
-      if (!is_east_asian (b[k - 1].cp))
+      if (!is_east_asian (c.a.cp))
         return false;
-      if (k + 1 == m || !is_east_asian (b[k + 1].cp))
+      if (c.next == nullptr || !is_east_asian (c.next->cp))
         return false;
     }
   if (A == QU)
     {
-      if (!is_final_quote (b[k - 1].cp))
+      if (!is_final_quote (c.a.cp))
         return false;
-      if (!is_east_asian (b[k].cp))
+      if (!is_east_asian (c.b.cp))
         return false;
-      if (k < 2 || !is_east_asian (b[k - 2].cp))
+      if (c.a2 == nullptr || !is_east_asian (c.a2->cp))
         return false;
     }
   /* LB20.  */
@@ -211,14 +215,14 @@ may_break (size_t k, const uint32_t *cps)
   /* LB20a: no break after a hyphen that starts a word.  */
   if (A == HY && is_al (B))
     {
-      lb_class p = k < 2 ? BK : b[k - 2].cls;
-      if (k < 2 || is_hard_break (p) || p == SP || p == ZW || p == CB || p == GL)
+      lb_class p = c.a2 == nullptr ? BK : (lb_class) c.a2->cls;
+      if (c.a2 == nullptr || is_hard_break (p) || p == SP || p == ZW || p == CB || p == GL)
         return false;
     }
   /* LB21, LB21a, LB21b, LB22.  */
   if (B == BA || B == HY || B == NS || A == BB)
     return false;
-  if (k >= 2 && b[k - 2].cls == HL && (A == HY || A == BA) && B != HL)
+  if (c.a2 != nullptr && c.a2->cls == HL && (A == HY || A == BA) && B != HL)
     return false;
   if (A == SY && B == HL)
     return false;
@@ -255,61 +259,136 @@ may_break (size_t k, const uint32_t *cps)
   if (is_al (A) && is_al (B))
     return false;
   /* LB29, for letters only.  */
-  if (A == IS && is_al (B) && is_letter (b[k].cp))
+  if (A == IS && is_al (B) && is_letter (c.b.cp))
     return false;
   /* LB30.  */
-  if ((is_al (A) || A == NU) && B == OP && !is_east_asian (b[k].cp))
+  if ((is_al (A) || A == NU) && B == OP && !is_east_asian (c.b.cp))
     return false;
-  if (A == CP && !is_east_asian (b[k - 1].cp) && (is_al (B) || B == NU))
+  if (A == CP && !is_east_asian (c.a.cp) && (is_al (B) || B == NU))
     return false;
   /* LB30a: regional indicators pair up.  */
   if (A == RI && B == RI)
     {
-      size_t run = 0;
-      for (size_t r = k; r > 0 && b[r - 1].cls == RI; r--)
-        run++;
-      if (run % 2 == 1)
+      if (c.ri_run % 2 == 1)
         return false;
     }
   /* LB30b.  */
   if (A == EB && B == EM)
     return false;
-  if (B == EM && u_hasBinaryProperty ((UChar32) b[k - 1].cp, UCHAR_EXTENDED_PICTOGRAPHIC)
-      && u_charType ((UChar32) b[k - 1].cp) == U_UNASSIGNED)
+  if (B == EM && u_hasBinaryProperty ((UChar32) c.a.cp, UCHAR_EXTENDED_PICTOGRAPHIC)
+      && u_charType ((UChar32) c.a.cp) == U_UNASSIGNED)
     return false;
   /* LB31.  */
   return true;
 }
 
+/* The class of UC, from a table for ASCII.  */
+lb_class
+class_of (uint32_t uc)
+{
+  static unsigned char ascii[128];
+  static bool ready;
+  if (uc >= 128)
+    return resolve_class (uc);
+  if (!ready)
+    {
+      for (uint32_t i = 0; i < 128; i++)
+        ascii[i] = resolve_class (i);
+      ready = true;
+    }
+  return (lb_class) ascii[uc];
+}
+
+/* Decides on the pending base, NEXT following it (none at the end).  */
+void
+decide_pending (line_breaker *lb, const line_break_char *next)
+{
+  break_context c;
+  c.a2 = lb->count >= 3 ? &lb->before2 : nullptr;
+  c.a = lb->before;
+  c.b = lb->pending;
+  c.next = next;
+  c.solid = lb->solid;
+  c.solid_first = lb->solid_first;
+  c.before_solid = (lb_class) lb->before_solid;
+  c.after_zwj = lb->pending_after_zwj;
+  c.ri_run = lb->ri_run;
+  lb->decide (lb->context, lb->pending.tag, may_break (c));
+}
+
+/* Makes the pending base (number COUNT - 1) the one before the next.  */
+void
+shift_pending (line_breaker *lb)
+{
+  const line_break_char &p = lb->pending;
+  bool first = lb->count == 1;
+  if (p.cls != SP || first)
+    {
+      lb->solid = p;
+      lb->solid_first = first;
+      lb->before_solid = first ? (unsigned char) BK : lb->before.cls;
+    }
+  lb->ri_run = p.cls == RI ? lb->ri_run + 1 : 0;
+  lb->before2 = lb->before;
+  lb->before = p;
+}
+
+/* The state before the first character of a text.  */
+void
+reset (line_breaker *lb)
+{
+  lb->count = 0;
+  lb->pending_after_zwj = false;
+  lb->solid_first = true;
+  lb->before_solid = BK;
+  lb->ri_run = 0;
+  lb->last_unit = BK;
+}
+
 } // namespace
 
 void
-line_break_opportunities (const uint32_t *cps, size_t n, std::vector<char> &break_before)
+line_breaker_start (line_breaker *lb, void (*decide) (void *, size_t, bool), void *context)
 {
-  break_before.assign (n, 0);
-  if (n < 2)
-    return;
+  lb->decide = decide;
+  lb->context = context;
+  reset (lb);
+}
+
+void
+line_breaker_push (line_breaker *lb, uint32_t cp, size_t tag)
+{
+  lb_class c = class_of (cp);
+  bool after_zwj = lb->last_unit == ZWJ;
+  lb->last_unit = c;
   /* LB9: a combining mark or joiner after a base takes the base's class
      and never starts a line; LB10: elsewhere it is a letter.  */
-  bases.clear ();
-  for (size_t i = 0; i < n; i++)
+  if (c == CM || c == ZWJ)
     {
-      lb_class c = resolve_class (cps[i]);
-      if (c == CM || c == ZWJ)
+      if (lb->count > 0)
         {
-          if (!bases.empty ())
-            {
-              lb_class base = bases.back ().cls;
-              if (!(is_hard_break (base) || base == SP || base == ZW))
-                continue;
-            }
-          c = AL;
+          lb_class base = (lb_class) lb->pending.cls;
+          if (!(is_hard_break (base) || base == SP || base == ZW))
+            return;
         }
-      bases.push_back ({ c, cps[i], i });
+      c = AL;
     }
-  for (size_t k = 1; k < bases.size (); k++)
-    if (may_break (k, cps))
-      break_before[bases[k].index] = 1;
+  line_break_char x = { (unsigned char) c, cp, tag };
+  if (lb->count >= 2)
+    decide_pending (lb, &x);
+  if (lb->count >= 1)
+    shift_pending (lb);
+  lb->pending = x;
+  lb->pending_after_zwj = after_zwj;
+  lb->count++;
+}
+
+void
+line_breaker_finish (line_breaker *lb)
+{
+  if (lb->count >= 2)
+    decide_pending (lb, nullptr);
+  reset (lb);
 }
 
 static int

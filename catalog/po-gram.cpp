@@ -109,8 +109,8 @@ collect_strings (parser &ps, std::string &out, bool previous, bool obsolete, uin
   bool inner_newline = newline && out.size () > 1
                        && memchr (out.data (), '\n', out.size () - 1) != nullptr;
   if ((segment_lengths.size () > 1 || inner_newline) && !too_long)
-    entry_layout.add (field, flags, layout_hash (out.data (), out.size ()),
-                      segment_lengths.data (), segment_lengths.size ());
+    entry_layout.add_string (field, flags, out.data (), out.size (), segment_lengths.data (),
+                             segment_lengths.size ());
   return true;
 }
 

@@ -207,6 +207,18 @@ is_word_char (unsigned char c)
   return c_isalnum (c) || c == '_' || c == '-' || c == '.' || c >= 0x80;
 }
 
+/* Notes a non-ASCII byte of a string, raw or escaped, under a header
+   that declared ASCII.  */
+void
+note_nonascii_in_ascii ()
+{
+  if (lex.ascii_declared && !lex.nonascii_in_ascii)
+    {
+      lex.nonascii_in_ascii = true;
+      lex.nonascii_in_ascii_line = lex.line;
+    }
+}
+
 /* Notes the non-ASCII bytes of the run [P, Q) of a string and checks that
    they are characters of the charset, for charsets whose characters hold
    no ASCII bytes (so no character reaches past the run).  The first
@@ -226,11 +238,7 @@ check_nonascii_run (const char *p, const char *q, po_token *tok, bool &ok)
     }
   if (lex.scanner == nullptr)
     {
-      if (lex.ascii_declared && !lex.nonascii_in_ascii)
-        {
-          lex.nonascii_in_ascii = true;
-          lex.nonascii_in_ascii_line = lex.line;
-        }
+      note_nonascii_in_ascii ();
       return;
     }
   const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
@@ -361,7 +369,10 @@ lex_string (po_token *tok)
                 }
               out.push_back ((char) v);
               if (v >= 0x80)
-                tok->escaped_nonascii = true;
+                {
+                  tok->escaped_nonascii = true;
+                  note_nonascii_in_ascii ();
+                }
               continue;
             }
           break;
@@ -373,7 +384,10 @@ lex_string (po_token *tok)
                 v = v * 8 + (*p++ - '0');
               out.push_back ((char) (v & 0xFF));
               if ((v & 0xFF) >= 0x80)
-                tok->escaped_nonascii = true;
+                {
+                  tok->escaped_nonascii = true;
+                  note_nonascii_in_ascii ();
+                }
               continue;
             }
           break;
@@ -609,6 +623,20 @@ po_lex (po_token *tok)
     }
 }
 
+/* The header declares ASCII under NAME: the non-ASCII bytes of the
+   strings read so far, the header's own among them, count too.  */
+static void
+declare_ascii (const char *name)
+{
+  lex.ascii_declared = true;
+  lex.ascii_name = name;
+  if (lex.nonascii_undeclared && !lex.nonascii_in_ascii)
+    {
+      lex.nonascii_in_ascii = true;
+      lex.nonascii_in_ascii_line = lex.nonascii_line;
+    }
+}
+
 void
 po_lex_charset_set (const char *header_msgstr, const char *filename)
 {
@@ -632,10 +660,7 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
       size_t n = strlen (filename);
       bool is_template = n >= 4 && memcmp (filename + n - 4, ".pot", 4) == 0;
       if (strcmp (name, "CHARSET") == 0 && is_template)
-        {
-          lex.ascii_declared = true;
-          lex.ascii_name = name;
-        }
+        declare_ascii (name);
       else
         {
           char *text = xasprintf (_("The charset \"%s\" is not a known encoding name.\n"
@@ -645,8 +670,7 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
                      text);
           free (text);
         }
-      /* Bytes, as for ASCII; nothing of a charset named by an earlier
-         header stays in effect.  */
+      /* Bytes, as for ASCII, whatever an earlier header declared.  */
       lex.charset = po_charset_ascii;
       lex.scanner = nullptr;
       lex.utf8 = false;
@@ -655,10 +679,7 @@ po_lex_charset_set (const char *header_msgstr, const char *filename)
       return;
     }
   if (canon == po_charset_ascii)
-    {
-      lex.ascii_declared = true;
-      lex.ascii_name = name;
-    }
+    declare_ascii (name);
   free (name);
   lex.charset = canon;
   lex.utf8 = canon == po_charset_utf8;

@@ -4,6 +4,7 @@
    or an entry.  */
 #include "catalog/read-properties.h"
 #include "catalog/syntax-text.h"
+#include "support/c-ctype.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
@@ -17,18 +18,6 @@ bool
 is_blank (char c)
 {
   return c == ' ' || c == '\t' || c == '\f';
-}
-
-int
-hex_value (char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
 }
 
 /* Decodes the text of one key or value, from RAW[*I] up to (not
@@ -65,8 +54,8 @@ decode (std::string_view raw, size_t *i, bool key, const filepos *pos)
         {
           unsigned int uc = 0;
           int digits = 0;
-          while (digits < 4 && p < raw.size () && hex_value (raw[p]) >= 0)
-            uc = uc * 16 + hex_value (raw[p++]), digits++;
+          while (digits < 4 && p < raw.size () && c_hex_value (raw[p]) >= 0)
+            uc = uc * 16 + c_hex_value (raw[p++]), digits++;
           if (digits < 4)
             {
               po_gram_error_at_line (pos, _("invalid Unicode escape: \\u needs four hexadecimal digits"));

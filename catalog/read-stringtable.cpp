@@ -3,6 +3,7 @@
    After a syntax error the parser resumes after the next ';'.  */
 #include "catalog/read-stringtable.h"
 #include "catalog/syntax-text.h"
+#include "support/c-ctype.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
@@ -56,18 +57,6 @@ is_word_char (char c)
 {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
          || strchr ("_$+/:.-", c) != nullptr;
-}
-
-int
-hex_value (char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
 }
 
 struct parser
@@ -197,8 +186,8 @@ struct parser
             {
               unsigned int uc = 0;
               int digits = 0;
-              while (digits < 4 && pos < text.size () && hex_value (text[pos]) >= 0)
-                uc = uc * 16 + hex_value (text[pos]), advance (), digits++;
+              while (digits < 4 && pos < text.size () && c_hex_value (text[pos]) >= 0)
+                uc = uc * 16 + c_hex_value (text[pos]), advance (), digits++;
               if (digits == 0)
                 out.push_back (c);
               else

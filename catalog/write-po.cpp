@@ -24,6 +24,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -42,15 +43,23 @@ bool escape_style;
 bool comment_style = true;
 filepos_comment_type filepos_style = filepos_comment_full;
 
-/* One character of an escaped string.  */
+/* One character of an escaped string: the number of its bytes in the
+   escaped text, its width and what it is.  The characters lie one after
+   the other in the text, so a character's offset is the sum of the
+   lengths before it; three bytes each, as a string being wrapped has one
+   per character.  */
 struct escaped_char
 {
-  uint32_t offset;              /* into the escaped text */
-  uint32_t length;
-  uint32_t width;
-  uint32_t cp;                  /* the code point */
-  bool escape;                  /* written as an escape sequence */
-  bool newline;                 /* an escaped "\n": the line ends after it */
+  unsigned char length;
+  unsigned char width;
+  unsigned char flags;
+};
+
+enum : unsigned char
+{
+  char_escape = 1,              /* written as an escape sequence */
+  char_newline = 2,             /* an escaped "\n": the line ends after it */
+  char_break = 4                /* a line may end before it */
 };
 
 std::string escaped;
@@ -256,7 +265,7 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
               continue;
             }
           out.push_back ((char) c);
-          chars->push_back ({ (uint32_t) start, 1, 1, c, false, false });
+          chars->push_back ({ 1, 1, 0 });
           total++;
           s++;
           continue;
@@ -270,16 +279,16 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
             append_octal (out, c);
           if (c == '\n' && s + 1 < end)
             *inner_newline = true;
-          uint32_t w = out.size () - start;
+          size_t w = out.size () - start;
           if (chars)
-            chars->push_back ({ (uint32_t) start, w, w, c, true, c == '\n' });
+            chars->push_back ({ (unsigned char) w, (unsigned char) w,
+                                (unsigned char) (char_escape | (c == '\n' ? char_newline : 0)) });
           total += w;
           s++;
           continue;
         }
       size_t len = character_length (r, s, end - s);
-      uint32_t cp = character_code (r, s, len);
-      uint32_t w;
+      size_t w;
       if (escape_style)
         {
           for (size_t i = 0; i < len; i++)
@@ -289,53 +298,66 @@ escape_text (std::string &out, const char *s, size_t n, const char *charset,
       else
         {
           out.append (s, len);
-          w = unicode_display_width (cp);
+          w = unicode_display_width (character_code (r, s, len));
         }
       if (chars)
-        chars->push_back ({ (uint32_t) start, (uint32_t) (out.size () - start), w, cp,
-                            escape_style, false });
+        chars->push_back ({ (unsigned char) (out.size () - start), (unsigned char) w,
+                            (unsigned char) (escape_style ? char_escape : 0) });
       total += w;
       s += len;
     }
   return total;
 }
 
-/* Length of the C format directive at S (after its '%'), 0 when there
-   is none: argument number, flags, width, precision, size, conversion.  */
+/* The ASCII character that the character C at TEXT stands for itself
+   as, or 0x80 for any other.  */
+inline uint32_t
+plain_ascii (const escaped_char &c, const char *text)
+{
+  return c.length == 1 && !(c.flags & char_escape) && (unsigned char) *text < 0x80
+         ? (unsigned char) *text : 0x80;
+}
+
+/* Length in characters of the C format directive at S (after its '%';
+   N characters, their escaped text at TEXT), 0 when there is none:
+   argument number, flags, width, precision, size, conversion.  */
 size_t
-c_directive_length (const escaped_char *s, size_t n)
+c_directive_length (const escaped_char *s, size_t n, const char *text)
 {
   size_t i = 0;
-  auto digits = [&] () { while (i < n && s[i].cp >= '0' && s[i].cp <= '9') i++; };
-  auto is = [&] (const char *set) { return i < n && s[i].cp < 0x80 && s[i].cp != 0
-                                           && strchr (set, (int) s[i].cp) != nullptr; };
-  size_t save = i;
+  size_t offset = 0;
+  auto at = [&] () { return i < n ? plain_ascii (s[i], text + offset) : 0x80; };
+  auto step = [&] () { offset += s[i].length; i++; };
+  auto digits = [&] () { while (i < n && at () >= '0' && at () <= '9') step (); };
+  auto is = [&] (const char *set) { uint32_t c = at ();
+                                    return c < 0x80 && c != 0 && strchr (set, (int) c) != nullptr; };
+  size_t save = i, save_offset = offset;
   digits ();
-  if (!(i > save && i < n && s[i].cp == '$'))
-    i = save;
+  if (!(i > save && at () == '$'))
+    i = save, offset = save_offset;
   else
-    i++;
+    step ();
   while (is ("-+ #0'I"))
-    i++;
-  if (i < n && s[i].cp == '*')
-    i++;
+    step ();
+  if (at () == '*')
+    step ();
   else
     digits ();
-  if (i < n && s[i].cp == '.')
+  if (at () == '.')
     {
-      i++;
-      if (i < n && s[i].cp == '*')
-        i++;
+      step ();
+      if (at () == '*')
+        step ();
       else
         digits ();
     }
   while (is ("hlLqjzZt"))
-    i++;
-  if (i < n && s[i].cp == '<')
+    step ();
+  if (at () == '<')
     {
       /* <inttypes.h> macros such as <PRIu64>.  */
-      while (i < n && s[i].cp != '>')
-        i++;
+      while (i < n && at () != '>')
+        step ();
       return i < n ? i + 1 : 0;
     }
   if (is ("diouxXeEfFgGaAcspnmC%S"))
@@ -343,47 +365,64 @@ c_directive_length (const escaped_char *s, size_t n)
   return 0;
 }
 
-/* Scratch space of find_breaks: the code points the line-breaking
-   algorithm sees, where each character's start among them, and what the
-   algorithm found.  */
-std::vector<uint32_t> units;
-std::vector<size_t> first_unit;
-std::vector<char> unit_breaks;
+/* Records a decision of the line breaker on the character it names.  */
+void
+note_break (void *, size_t tag, bool may_break)
+{
+  if (tag != SIZE_MAX && may_break)
+    chars[tag].flags |= char_break;
+}
 
-/* The line-break opportunities of the characters [FROM, TO) of `chars`,
-   into BREAKS (index 0 is FROM; true: a line may end before it).  The
+/* Finds the line-break opportunities of the characters [FROM, TO) of
+   `chars` (their escaped text at OFFSET in `escaped`, in CHARSET): sets
+   char_break on those before which a line may end, never the first.  The
    escaped text is what the algorithm sees, so that a backslash is a
    prefix sign; no break falls inside an escape or before an escaped
    "\n", and none inside a C format directive when C_FORMAT.  */
 void
-find_breaks (size_t from, size_t to, bool c_format, std::vector<char> &breaks)
+find_breaks (size_t from, size_t to, size_t offset, const char *charset, bool c_format)
 {
-  size_t len = to - from;
-  units.clear ();
-  first_unit.resize (len);
-  for (size_t i = 0; i < len; i++)
+  static line_breaker lb;
+  line_breaker_start (&lb, note_break, nullptr);
+  const charset_reading &r = reading_of (charset);
+  const char *text = escaped.data () + offset;
+  const char *p = text;
+  for (size_t i = from; i < to; i++)
     {
-      const escaped_char &ec = chars[from + i];
-      first_unit[i] = units.size ();
-      if (ec.escape)
+      escaped_char &ec = chars[i];
+      ec.flags &= (unsigned char) ~char_break;
+      if (ec.flags & char_escape)
         for (size_t k = 0; k < ec.length; k++)
-          units.push_back ((unsigned char) escaped[ec.offset + k]);
+          line_breaker_push (&lb, (unsigned char) p[k], k == 0 ? i : SIZE_MAX);
+      else if ((unsigned char) *p < 0x80)
+        line_breaker_push (&lb, (unsigned char) *p, i);
       else
-        units.push_back (ec.cp);
+        line_breaker_push (&lb, character_code (r, p, ec.length), i);
+      p += ec.length;
     }
-  line_break_opportunities (units.data (), units.size (), unit_breaks);
-  breaks.assign (len, 0);
-  for (size_t i = 1; i < len; i++)
-    breaks[i] = chars[from + i].newline ? 0 : unit_breaks[first_unit[i]];
-  if (c_format)
-    for (size_t i = 0; i < len; i++)
-      if (chars[from + i].cp == '%')
+  line_breaker_finish (&lb);
+  if (from < to)
+    chars[from].flags &= (unsigned char) ~char_break;
+  p = text;
+  for (size_t i = from; i < to; i++)
+    {
+      if (chars[i].flags & char_newline)
+        chars[i].flags &= (unsigned char) ~char_break;
+      if (c_format && plain_ascii (chars[i], p) == '%')
         {
-          size_t dlen = c_directive_length (chars.data () + from + i + 1, len - i - 1);
-          for (size_t k = i + 1; k <= i + dlen && k < len; k++)
-            breaks[k] = 0;
+          const char *q = p + chars[i].length;
+          size_t dlen = c_directive_length (chars.data () + i + 1, to - i - 1, q);
+          for (size_t k = i + 1; k <= i + dlen && k < to; k++)
+            {
+              chars[k].flags &= (unsigned char) ~char_break;
+              q += chars[k].length;
+            }
+          p = q;
           i += dlen;
+          continue;
         }
+      p += chars[i].length;
+    }
 }
 
 /* The blanks between a keyword and its string: one, or in the indented
@@ -398,28 +437,108 @@ keyword_gap (const char *name)
 /* The indentation of continuation lines in the indented style.  */
 enum { INDENT_WIDTH = 8 };
 
-/* The opportunities of the string being wrapped.  */
-std::vector<char> breaks;
-
-/* Appends one continuation line: PREFIX, INDENT, the characters
-   [FROM, TO) quoted.  */
+/* Appends one continuation line: PREFIX, INDENT, the escaped text
+   [FROM, TO) (byte offsets into `escaped`) quoted.  */
 void
 put_line (std::string &buf, const char *prefix, size_t indent, size_t from, size_t to)
 {
   buf.append (prefix);
   buf.append (indent, ' ');
   buf.push_back ('"');
-  if (from < to)
-    {
-      size_t a = chars[from].offset;
-      size_t b = chars[to - 1].offset + chars[to - 1].length;
-      buf.append (escaped, a, b - a);
-    }
+  buf.append (escaped, from, to - from);
   buf.append ("\"\n", 2);
 }
 
 /* The record being applied.  */
 layout_view read_lines;
+
+/* The broken lines of `read_lines`, sorted by hash and length, so that
+   each line of a long string is looked up in few steps.  */
+struct read_piece
+{
+  uint32_t hash;
+  size_t length;
+  uint32_t first, count;
+
+  bool operator< (const read_piece &o) const
+  {
+    return hash != o.hash ? hash < o.hash : length < o.length;
+  }
+};
+std::vector<read_piece> read_pieces;
+
+/* After a long string: the scratch space of the wrapping is given back
+   rather than kept at its size for the rest of the run.  */
+void
+release_scratch ()
+{
+  if (escaped.capacity () > (1u << 20))
+    {
+      std::string ().swap (escaped);
+      std::vector<escaped_char> ().swap (chars);
+    }
+  if (read_pieces.capacity () > 4096)
+    std::vector<read_piece> ().swap (read_pieces);
+  if (read_lines.lengths.capacity () > 4096 || read_lines.pieces.capacity () > 4096)
+    read_lines = layout_view ();
+}
+
+/* Whether lines read with FLAGS (NSEG of them) are written the same way
+   in the current style, obsolete or not as OBSOLETE says.  */
+bool
+same_style (unsigned flags, size_t nseg, bool obsolete)
+{
+  return ((flags & layout_was_obsolete) != 0) == obsolete
+         && (nseg <= 1 || ((flags & layout_was_indented) != 0) == indent_style)
+         && (flags & (escape_style ? layout_had_raw : layout_had_escaped)) == 0;
+}
+
+/* Fills `read_pieces` from `read_lines`.  */
+void
+index_read_pieces ()
+{
+  read_pieces.clear ();
+  std::vector<size_t> starts (read_lines.lengths.size () + 1, 0);
+  for (size_t k = 0; k < read_lines.lengths.size (); k++)
+    starts[k + 1] = starts[k] + read_lines.lengths[k];
+  for (const layout_piece &piece : read_lines.pieces)
+    if ((size_t) piece.first + piece.count <= read_lines.lengths.size ())
+      read_pieces.push_back ({ piece.hash, starts[piece.first + piece.count] - starts[piece.first],
+                               piece.first, piece.count });
+  std::sort (read_pieces.begin (), read_pieces.end ());
+}
+
+/* Writes the line of a changed string at S (N bytes, up to and with its
+   "\n" or the string's end) as it was read, when `read_pieces` knows it
+   as one of the broken lines of the string read and each of its
+   segments fits; false (nothing written) otherwise.  */
+bool
+put_line_as_read (std::string &buf, const char *line_prefix, size_t indent, const char *s,
+                  size_t n, const char *charset)
+{
+  read_piece key = { layout_hash (s, n), n, 0, 0 };
+  auto it = std::lower_bound (read_pieces.begin (), read_pieces.end (), key);
+  if (it == read_pieces.end () || it->hash != key.hash || it->length != n)
+    return false;
+  size_t mark = buf.size ();
+  size_t fixed = strlen (line_prefix) + indent + 2;
+  for (uint32_t k = 0; k < it->count; k++)
+    {
+      size_t len = read_lines.lengths[it->first + k];
+      buf.append (line_prefix);
+      buf.append (indent, ' ');
+      buf.push_back ('"');
+      bool inner_newline;
+      if (fixed + escape_text (buf, s, len, charset, nullptr, &inner_newline) > page_width)
+        {
+          buf.resize (mark);
+          return false;
+        }
+      buf.append ("\"\n", 2);
+      s += len;
+    }
+  return true;
+}
 
 /* Writes the string as the LAYOUT of its FIELD says it was read, when
    that still applies and every line fits; false (nothing written)
@@ -431,11 +550,8 @@ put_as_read (std::string &buf, const char *line_prefix, const char *name, const 
 {
   if (!layout_find (layout, field, value, value_len, read_lines))
     return false;
-  unsigned flags = read_lines.flags;
   size_t nseg = read_lines.lengths.size ();
-  if (((flags & layout_was_obsolete) != 0) != obsolete
-      || (nseg > 1 && ((flags & layout_was_indented) != 0) != indent_style)
-      || (flags & (escape_style ? layout_had_raw : layout_had_escaped)) != 0)
+  if (!same_style (read_lines.flags, nseg, obsolete))
     return false;
   size_t mark = buf.size ();
   size_t prefix_len = strlen (line_prefix);
@@ -528,12 +644,14 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
          const message_layout *layout, uint32_t field, bool obsolete)
 {
   std::string &buf = out.buf;
-  if (layout != nullptr && wrap_strings
+  /* Lines as read are kept only where lines are broken at all: neither
+     --no-wrap nor the message's no-wrap flag.  */
+  bool do_wrap = wrap_strings && wrap != wrap_no;
+  if (layout != nullptr && do_wrap
       && put_as_read (buf, line_prefix, name, value, value_len, charset, layout, field,
                       obsolete))
     return;
 
-  bool do_wrap = wrap_strings && wrap != wrap_no;
   size_t prefix_len = strlen (line_prefix);
   size_t gap = keyword_gap (name);
   size_t head = prefix_len + strlen (name) + gap;
@@ -551,21 +669,39 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       buf.append ("\"\n", 2);
       return;
     }
+  /* A string changed in some of its lines keeps the breaks of the
+     others.  */
+  bool lines_as_read = layout != nullptr && do_wrap
+                       && layout_find_any (layout, field, read_lines)
+                       && !read_lines.pieces.empty ()
+                       && same_style (read_lines.flags, read_lines.lengths.size (), obsolete);
+  if (lines_as_read)
+    index_read_pieces ();
+  /* The lines will take the escaped text and a few bytes per line: room
+     for them is made now, while the buffer holds nothing else of this
+     string, so that growing it later never holds two copies at once.  */
+  size_t text_size = buf.size () - text_start;
+  buf.reserve (text_start + text_size + text_size / 8 + 64);
   escaped.clear ();
   chars.clear ();
+  /* At most one character per byte.  */
+  chars.reserve (value_len);
   escape_text (escaped, value, value_len, charset, &chars, &inner_newline);
   size_t n = chars.size ();
+  bool whole_found = false;
   if (!inner_newline)
     {
       /* Too wide for the keyword's line; but a string that cannot be
          broken anywhere stays there.  */
-      find_breaks (0, n, c_format, breaks);
+      find_breaks (0, n, 0, charset, c_format);
+      whole_found = true;
       bool breakable = false;
       for (size_t i = 1; i < n && !breakable; i++)
-        breakable = breaks[i] != 0;
+        breakable = (chars[i].flags & char_break) != 0;
       if (!breakable)
         {
           buf.append ("\"\n", 2);
+          release_scratch ();
           return;
         }
     }
@@ -597,57 +733,84 @@ po_wrap (po_out &out, const char *line_prefix, const char *name, const char *val
       put_line (buf, line_prefix, indent, from, to);
   };
 
-  size_t seg_start = 0;
+  /* Character indices, each with the offset of its escaped text; and
+     the segment's bytes in VALUE.  */
+  size_t seg_start = 0, seg_offset = 0;
+  size_t raw_start = 0;
   while (seg_start < n)
     {
       size_t seg_end = seg_start;
-      while (seg_end < n && !chars[seg_end].newline)
-        seg_end++;
-      if (seg_end < n)
-        seg_end++;              /* the "\n" belongs to the segment */
-      size_t seg_width = 0;
-      for (size_t i = seg_start; i < seg_end; i++)
-        seg_width += chars[i].width;
-      if (!do_wrap || seg_width <= (on_keyword_line ? first_avail : avail))
+      size_t seg_width = 0, seg_bytes = 0;
+      while (seg_end < n && !(chars[seg_end].flags & char_newline))
         {
-          emit (seg_start, seg_end);
+          seg_width += chars[seg_end].width;
+          seg_bytes += chars[seg_end].length;
+          seg_end++;
+        }
+      if (seg_end < n)
+        {
+          /* The "\n" belongs to the segment.  */
+          seg_width += chars[seg_end].width;
+          seg_bytes += chars[seg_end].length;
+          seg_end++;
+        }
+      const char *nl = static_cast<const char *> (memchr (value + raw_start, '\n',
+                                                          value_len - raw_start));
+      size_t raw_end = nl != nullptr ? (size_t) (nl - value) + 1 : value_len;
+      bool kept = lines_as_read && !on_keyword_line
+                  && put_line_as_read (buf, line_prefix, indent, value + raw_start,
+                                       raw_end - raw_start, charset);
+      raw_start = raw_end;
+      if (kept)
+        {
           seg_start = seg_end;
+          seg_offset += seg_bytes;
           continue;
         }
-      size_t len = seg_end - seg_start;
-      find_breaks (seg_start, seg_end, c_format, breaks);
-      size_t line_start = 0;
-      while (line_start < len)
+      if (!do_wrap || seg_width <= (on_keyword_line ? first_avail : avail))
+        {
+          emit (seg_offset, seg_offset + seg_bytes);
+          seg_start = seg_end;
+          seg_offset += seg_bytes;
+          continue;
+        }
+      if (!(whole_found && seg_start == 0 && seg_end == n))
+        find_breaks (seg_start, seg_end, seg_offset, charset, c_format);
+      size_t line_start = seg_start, line_offset = seg_offset;
+      while (line_start < seg_end)
         {
           size_t width = 0;
-          size_t last_break = 0;      /* 0: none on this line */
+          size_t last_break = 0, break_offset = 0;   /* 0: none on this line */
           size_t line_avail = on_keyword_line ? first_avail : avail;
-          size_t i = line_start;
-          for (; i < len; i++)
+          size_t i = line_start, offset = line_offset;
+          for (; i < seg_end; offset += chars[i].length, i++)
             {
-              if (i > line_start && breaks[i])
-                last_break = i;
-              if (width + chars[seg_start + i].width > line_avail)
+              if (i > line_start && (chars[i].flags & char_break))
+                last_break = i, break_offset = offset;
+              if (width + chars[i].width > line_avail)
                 break;
-              width += chars[seg_start + i].width;
+              width += chars[i].width;
             }
-          size_t cut;
-          if (i == len)
-            cut = len;
+          size_t cut, cut_offset;
+          if (i == seg_end)
+            cut = seg_end, cut_offset = offset;
           else if (last_break > line_start)
-            cut = last_break;
+            cut = last_break, cut_offset = break_offset;
           else
             {
               /* Nothing fits: the line runs on to the next opportunity.  */
-              cut = i;
-              while (cut < len && !(cut > line_start && breaks[cut]))
-                cut++;
+              cut = i, cut_offset = offset;
+              while (cut < seg_end && !(cut > line_start && (chars[cut].flags & char_break)))
+                cut_offset += chars[cut].length, cut++;
             }
-          emit (seg_start + line_start, seg_start + cut);
+          emit (line_offset, cut_offset);
           line_start = cut;
+          line_offset = cut_offset;
         }
       seg_start = seg_end;
+      seg_offset += seg_bytes;
     }
+  release_scratch ();
 }
 
 static void

@@ -97,7 +97,7 @@ put_escaped (po_out &out, std::string_view s, bool key, uint64_t field,
 void
 write_properties (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool debug)
 {
-  /* The syntax is UTF-8 (or escapes UTF-16 units).  */
+  /* The syntax escapes what is not ASCII as UTF-16 units.  */
   if (mdlp->encoding != po_charset_utf8)
     iconv_msgdomain_list (mdlp, po_charset_utf8, true, nullptr);
   po_out out (stream);

@@ -109,7 +109,7 @@ write_comments (po_out &out, const message *mp, size_t page_width, bool debug)
 void
 write_stringtable (msgdomain_list *mdlp, ostream *stream, size_t page_width, bool debug)
 {
-  /* The syntax is UTF-8 (or escapes UTF-16 units).  */
+  /* The syntax is UTF-8.  */
   if (mdlp->encoding != po_charset_utf8)
     iconv_msgdomain_list (mdlp, po_charset_utf8, true, nullptr);
   po_out out (stream);

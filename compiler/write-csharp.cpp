@@ -179,8 +179,11 @@ msgdomain_write_csharp (message_list *mlp, const char *canon_encoding,
   /* The culture goes into the source, ends the class name there, and names
      a subdirectory of the base directory: only identifier and culture
      characters may go there.  The resource name names the file in it and
-     may not lead elsewhere either.  */
-  if (!is_class_name_locale (locale_name, true))
+     may not lead elsewhere either.  An '@' suffix other than "@latin" and
+     "@cyrillic" stays in the culture name, where it cannot go into the
+     class name.  */
+  if (!is_class_name_locale (locale_name, true)
+      || culture_name.find ('@') != std::string::npos)
     {
       error (0, 0, _("not a valid C# class name: %s"),
              csharp_class_name (resource_name, culture_name).c_str ());

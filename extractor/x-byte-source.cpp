@@ -99,7 +99,7 @@ read_hex_escape (byte_source &in)
   for (;;)
     {
       int c = in.getc ();
-      int d = hex_digit_value (c);
+      int d = c_hex_value (c);
       if (d < 0)
         {
           in.ungetc (c);

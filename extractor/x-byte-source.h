@@ -15,6 +15,8 @@
 #ifndef VOX_EXTRACTOR_X_BYTE_SOURCE_H
 #define VOX_EXTRACTOR_X_BYTE_SOURCE_H
 
+#include "support/c-ctype.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -78,19 +80,6 @@ private:
   int64_t origin_ = 0;                  /* file offset of block_[0] */
   bool at_eof_ = false;
 };
-
-/* The value of the hexadecimal digit C (either case), or -1.  */
-inline int
-hex_digit_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
 
 /* The escapes that awk, QuillaLisp and librep strings share, their
    introducing character read: up to three octal digits, FIRST the first

@@ -1326,18 +1326,6 @@ extract_whole_file (FILE *f, const char *real_filename, const char *logical_file
 
 /* ======================= The literal decoder ======================= */
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 char *
 literalstring_parse (const char *string, const filepos *pos, int mask)
 {
@@ -1409,7 +1397,7 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
                 continue;
               }
             case 'x':
-              if (hex_value (*p) < 0)
+              if (c_hex_value (*p) < 0)
                 {
                   /* Not an escape: the text stays as it is.  */
                   mixed_string_buffer_append_char (bp, '\\');
@@ -1422,7 +1410,7 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
                 /* Only the low 8 bits matter, so the digits beyond the
                    last two can be folded in without growing the value.  */
                 unsigned int value = 0;
-                for (int d; (d = hex_value (*p)) >= 0; p++)
+                for (int d; (d = c_hex_value (*p)) >= 0; p++)
                   value = ((value << 4) | (unsigned int) d) & 0xff;
                 check_nul (value);
                 mixed_string_buffer_append_char (bp, (int) value);
@@ -1438,9 +1426,9 @@ literalstring_parse (const char *string, const filepos *pos, int mask)
           int wanted = (c == 'u' ? 4 : 8);
           unsigned int value = 0;
           int got = 0;
-          while (got < wanted && hex_value (p[got]) >= 0)
+          while (got < wanted && c_hex_value (p[got]) >= 0)
             {
-              value = (value << 4) | (unsigned int) hex_value (p[got]);
+              value = (value << 4) | (unsigned int) c_hex_value (p[got]);
               got++;
             }
           if (got == wanted)

@@ -574,7 +574,7 @@ unicode_escape (int letter, bool (*predicate) (int c))
     {
       int c = phase3_getc ();
       read[count++] = c;
-      int h = hex_value (c);
+      int h = c_hex_value (c);
       if (h < 0)
         {
           complete = false;
@@ -639,7 +639,7 @@ do_getc_escaped ()
     case 'x':
       {
         int c1 = phase3_getc ();
-        int value = hex_value (c1);
+        int value = c_hex_value (c1);
         if (value < 0)
           {
             phase3_ungetc (c1);
@@ -649,7 +649,7 @@ do_getc_escaped ()
         for (int n = 1; n < 4; n++)
           {
             c1 = phase3_getc ();
-            int h = hex_value (c1);
+            int h = c_hex_value (c1);
             if (h < 0)
               {
                 phase3_ungetc (c1);

@@ -13,6 +13,7 @@
 #include "extractor/xv-mixed-string.h"
 #include "extractor/xv-scanner.h"
 #include "extractor/xvoxlate.h"
+#include "support/c-ctype.h"
 #include "support/hash.h"
 
 #include <cstddef>
@@ -132,19 +133,6 @@ take_byte_run (byte_input &in, Keep keep, Sink sink)
 inline void
 drop_byte_run (const unsigned char *, size_t)
 {
-}
-
-/* The value of the hexadecimal digit C (either case), or -1.  */
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
 }
 
 #endif

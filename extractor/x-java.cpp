@@ -189,7 +189,7 @@ phase2_backslash ()
   int value = 0;
   for (int n = 0;; n++)
     {
-      int h = hex_value (c);
+      int h = c_hex_value (c);
       if (h < 0)
         {
           /* The letters and digits are read again as plain bytes.  */

@@ -33,6 +33,7 @@
 #include "extractor/xv-literal-text.h"
 #include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
+#include "support/c-ctype.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
@@ -281,18 +282,6 @@ unicode (int uc)
   return 0x100 + uc;
 }
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* Exactly COUNT hex digits after "\x" or "\u": their value, or -1 when
    fewer come, the characters read being pushed back.  */
 int
@@ -303,7 +292,7 @@ read_hex_escape (int count)
   for (int i = 0; i < count; i++)
     {
       int c = phase2_getc ();
-      int d = hex_value (c);
+      int d = c_hex_value (c);
       if (d < 0)
         {
           phase2_ungetc (c);

@@ -121,7 +121,7 @@ enum radix_state
 bool
 is_radix_digit (int c, int radix)
 {
-  int d = hex_digit_value (c);
+  int d = c_hex_value (c);
   return d >= 0 && d < radix && (radix == 16 || c_isdigit (c));
 }
 

@@ -301,18 +301,6 @@ text_add (int c)
   token_buffer_append (&text, c);
 }
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* The rest of a string quoted with QUOTE into TEXT, with its escapes
    decoded; an unescaped newline ends it.  Returns true when the text
    holds a NUL byte.  */
@@ -360,18 +348,18 @@ read_quoted_string (int quote)
         case 'x':
           {
             int d1 = phase1_getc ();
-            if (hex_value (d1) < 0)
+            if (c_hex_value (d1) < 0)
               {
                 phase1_ungetc (d1);
                 continue;
               }
             int d2 = phase1_getc ();
-            if (hex_value (d2) < 0)
+            if (c_hex_value (d2) < 0)
               {
                 phase1_ungetc (d2);
                 continue;
               }
-            value = hex_value (d1) * 16 + hex_value (d2);
+            value = c_hex_value (d1) * 16 + c_hex_value (d2);
             break;
           }
         case 'z':

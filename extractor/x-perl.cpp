@@ -750,18 +750,6 @@ append_utf8 (std::string &out, ucs4_t uc)
   out.append (reinterpret_cast<const char *> (buf), n);
 }
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* The text of a double-quoted string with its escapes, case modes and
    quotemeta mode applied.  */
 class double_quote_decoder
@@ -918,7 +906,7 @@ double_quote_decoder::decode (const std::string &in)
                  character anyway.  */
               for (size_t k = i + 1; k < close; k++)
                 {
-                  int digit = hex_value ((unsigned char) in[k]);
+                  int digit = c_hex_value ((unsigned char) in[k]);
                   if (digit < 0)
                     break;
                   if (value <= 0x10FFFF)
@@ -930,8 +918,8 @@ double_quote_decoder::decode (const std::string &in)
           else
             {
               ucs4_t value = 0;
-              for (int k = 0; k < 2 && i < n && hex_value ((unsigned char) in[i]) >= 0; k++)
-                value = (value << 4) | (ucs4_t) hex_value ((unsigned char) in[i++]);
+              for (int k = 0; k < 2 && i < n && c_hex_value ((unsigned char) in[i]) >= 0; k++)
+                value = (value << 4) | (ucs4_t) c_hex_value ((unsigned char) in[i++]);
               emit (value);
             }
           break;
@@ -948,8 +936,8 @@ double_quote_decoder::decode (const std::string &in)
               {
                 ucs4_t value = 0;
                 size_t k = 2;
-                for (; k < name.size () && hex_value ((unsigned char) name[k]) >= 0; k++)
-                  value = (value << 4) | (ucs4_t) hex_value ((unsigned char) name[k]);
+                for (; k < name.size () && c_hex_value ((unsigned char) name[k]) >= 0; k++)
+                  value = (value << 4) | (ucs4_t) c_hex_value ((unsigned char) name[k]);
                 if (k == name.size ())
                   uc = value <= 0x10FFFF && !(value >= 0xD800 && value < 0xE000) ? value
                                                                                  : 0xFFFD;

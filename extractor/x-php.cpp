@@ -401,18 +401,6 @@ read_single_quoted ()
     }
 }
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* The rest of a double-quoted string into TEXT, with its escapes
    decoded.  Returns false when the string interpolates a variable (it is
    read to its end all the same); *NUL tells whether the text holds a NUL
@@ -485,7 +473,7 @@ read_double_quoted (bool *nul)
         case 'x':
           {
             int d = phase1_getc ();
-            if (hex_value (d) < 0)
+            if (c_hex_value (d) < 0)
               {
                 /* Not an escape: the backslash stays, the "x" is text.  */
                 phase1_ungetc (d);
@@ -493,10 +481,10 @@ read_double_quoted (bool *nul)
                 text_add ('x');
                 continue;
               }
-            value = hex_value (d);
+            value = c_hex_value (d);
             d = phase1_getc ();
-            if (hex_value (d) >= 0)
-              value = value * 16 + hex_value (d);
+            if (c_hex_value (d) >= 0)
+              value = value * 16 + c_hex_value (d);
             else
               phase1_ungetc (d);
             break;

@@ -408,18 +408,6 @@ warn_if_cut_at_nul ()
                      nul_line);
 }
 
-inline int
-hex_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 /* Reads exactly COUNT hex digits into *VALUE, keeping them in DIGITS;
    at a non-digit the characters read (the non-digit included) are
    pushed back and false is returned.  */
@@ -430,7 +418,7 @@ read_hex_digits (int count, unsigned int *value, int *digits)
   for (int i = 0; i < count; i++)
     {
       int c = phase2_getc ();
-      int d = hex_value (c);
+      int d = c_hex_value (c);
       if (d < 0)
         {
           phase2_ungetc (c);

@@ -104,7 +104,7 @@ is_integer_syntax (const char *s, size_t n, int radix)
     }
   for (; i < n; i++)
     {
-      int d = hex_digit_value ((unsigned char) s[i]);
+      int d = c_hex_value ((unsigned char) s[i]);
       if (d < 0 || d >= radix)
         return false;
     }
@@ -165,7 +165,7 @@ is_other_number_syntax (const char *s, size_t n, int radix, bool complex_allowed
       int c = (unsigned char) s[i];
       if (radix == 10 && ((c >= 'D' && c <= 'F') || (c >= 'd' && c <= 'f')))
         break;
-      int d = hex_digit_value (c);
+      int d = c_hex_value (c);
       if (d < 0 || d >= radix)
         break;
       i++;
@@ -184,7 +184,7 @@ is_other_number_syntax (const char *s, size_t n, int radix, bool complex_allowed
           bool all_zero = true;
           while (i < n)
             {
-              int d = hex_digit_value ((unsigned char) s[i]);
+              int d = c_hex_value ((unsigned char) s[i]);
               if (d < 0 || d >= radix)
                 break;
               if (d != 0)

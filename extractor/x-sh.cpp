@@ -27,6 +27,7 @@
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
+#include "support/c-ctype.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
@@ -503,18 +504,6 @@ read_substitution (int looking_for, flag_context context)
   read_command_list (looking_for, context);
 }
 
-inline int
-hex_digit_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 /* The byte behind a layer 2 character with its quoting mark removed, or
    -1 for EOF and backquotes.  */
 inline int
@@ -565,7 +554,7 @@ read_ansi_c_escape (literal_word *w, bool append)
     case 'x':
       {
         int d = phase2_getc ();
-        int value = hex_digit_value (unquoted_value (d));
+        int value = c_hex_value (unquoted_value (d));
         if (value < 0)
           {
             /* Not an escape: the backslash stays, the x is read again.  */
@@ -575,7 +564,7 @@ read_ansi_c_escape (literal_word *w, bool append)
             return;
           }
         int e = phase2_getc ();
-        int ev = hex_digit_value (unquoted_value (e));
+        int ev = c_hex_value (unquoted_value (e));
         if (ev >= 0)
           value = value * 16 + ev;
         else

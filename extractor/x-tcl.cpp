@@ -24,6 +24,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
+#include "support/c-ctype.h"
 #include "support/nls.h"
 #include "support/xalloc.h"
 
@@ -177,18 +178,6 @@ escape_ungetc (int c)
     phase2_ungetc (c);
 }
 
-inline int
-hex_digit_value (int c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 struct escape_value
 {
   unsigned int value;
@@ -238,7 +227,7 @@ do_getc_escaped ()
             if (n == limit)
               break;
             int d = escape_getc ();
-            int dv = hex_digit_value (d);
+            int dv = c_hex_value (d);
             if (dv < 0)
               {
                 escape_ungetc (d);

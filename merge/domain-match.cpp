@@ -33,6 +33,7 @@
 #include "merge/fuzzy-index.h"
 #include "merge/message-merge.h"
 #include "merge/plural-count.h"
+#include "merge/usable-threads.h"
 #include "support/c-strcase.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -411,12 +412,14 @@ void
 count_processed (match_context &ctx)
 {
   const merge_settings &settings = *ctx.settings;
-  if (!settings.suppress_progress && settings.verbosity_level <= 1)
-    {
-      if (ctx.processed->load (std::memory_order_relaxed) % PROGRESS_DOT_INTERVAL == 0)
-        fputc ('.', stderr);
-    }
-  ctx.processed->fetch_add (1, std::memory_order_relaxed);
+  /* The count before this message, taken and advanced in one step: a
+     separate read and add let two threads see the same count, or none of
+     them a multiple of the interval, so that the dots depended on the
+     threads.  */
+  size_t before = ctx.processed->fetch_add (1, std::memory_order_relaxed);
+  if (!settings.suppress_progress && settings.verbosity_level <= 1
+      && before % PROGRESS_DOT_INTERVAL == 0)
+    fputc ('.', stderr);
 }
 
 /* The exact definition of REF, searched on a worker thread; REF counts as
@@ -657,32 +660,6 @@ merge_set_threads_in_use ()
   bool threads = omp_get_max_threads () > 1;
   voxlate_set_threads_in_use (threads);
   return threads;
-}
-
-/* The threads worth using now: as many as OpenMP allows, but, unless the
-   environment sets their number, no more than the processors that no
-   other task is running on (Linux counts the running tasks in
-   /proc/loadavg, this one among them), and at least one.  On a busy
-   machine a thread more would wait for a processor, and the others for it
-   at the end of the loop.  */
-int
-merge_usable_threads ()
-{
-  int threads = omp_get_max_threads ();
-  const char *wanted = getenv ("OMP_NUM_THREADS");
-  if (wanted != nullptr && wanted[0] != '\0')
-    return threads;
-  FILE *fp = fopen ("/proc/loadavg", "r");
-  if (fp == nullptr)
-    return threads;
-  double load[3];
-  int running = 0, tasks = 0;
-  int fields = fscanf (fp, "%lf %lf %lf %d/%d", &load[0], &load[1], &load[2], &running, &tasks);
-  fclose (fp);
-  if (fields != 5 || running < 1)
-    return threads;
-  int idle = omp_get_num_procs () - (running - 1);
-  return std::max (1, std::min (threads, idle));
 }
 
 msgdomain_list *

@@ -35,9 +35,4 @@ msgdomain_list *merge (const char *def_filename, const char *ref_filename,
    may run more than one thread; returns what it told.  merge calls it.  */
 bool merge_set_threads_in_use ();
 
-/* The threads that the matching would use now: as many as OpenMP allows,
-   but, unless the environment sets their number, no more than the
-   processors that no other task is running on, and at least one.  */
-int merge_usable_threads ();
-
 #endif

@@ -204,35 +204,54 @@ table_grow (gram_table *table)
   *table = bigger;
 }
 
+/* The entry of KEY; when absent, a new one without a list (*ADDED set),
+   which stays where it is until table_grow_when_full moves the slots.  */
+four_gram_entry *
+table_probe (gram_table *table, const four_gram_key *key, bool *added)
+{
+  uint32_t hash = hash_key (key);
+  size_t mask = table->capacity - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask)
+    {
+      four_gram_entry *e = &table->slots[i];
+      if (e->length == 0)
+        {
+          e->word[0] = key->word[0];
+          e->word[1] = key->word[1];
+          e->length = key->length;
+          e->hash = hash;
+          e->list = nullptr;
+          table->count++;
+          *added = true;
+          return e;
+        }
+      if (e->hash == hash && same_key (e, key))
+        {
+          *added = false;
+          return e;
+        }
+    }
+}
+
+/* Keeps the table at most three quarters full.  */
+void
+table_grow_when_full (gram_table *table)
+{
+  if (table->count > table->capacity / 4 * 3)
+    table_grow (table);
+}
+
 /* Adds POSITION to the list of KEY, creating the entry when absent.  */
 void
 table_add (gram_table *table, const four_gram_key *key, uint32_t position)
 {
-  uint32_t hash = hash_key (key);
-  size_t mask = table->capacity - 1;
-  size_t i = hash & mask;
-  for (;; i = (i + 1) & mask)
-    {
-      four_gram_entry *e = &table->slots[i];
-      if (e->length == 0)
-        break;
-      if (e->hash == hash && same_key (e, key))
-        {
-          index_list moved = addlast_index (e->list, position);
-          if (moved)
-            e->list = moved;
-          return;
-        }
-    }
-  four_gram_entry *e = &table->slots[i];
-  e->word[0] = key->word[0];
-  e->word[1] = key->word[1];
-  e->length = key->length;
-  e->hash = hash;
-  e->list = new_index (position);
-  table->count++;
-  if (table->count > table->capacity / 4 * 3)
-    table_grow (table);
+  bool added;
+  four_gram_entry *e = table_probe (table, key, &added);
+  if (added)
+    e->list = new_index (position);
+  else if (index_list moved = addlast_index (e->list, position))
+    e->list = moved;
+  table_grow_when_full (table);
 }
 
 /* Calls VISIT with the byte range of every window of four consecutive
@@ -488,26 +507,9 @@ make_buckets (message_fuzzy_index *findex, bool fill)
 void
 table_intern (gram_table *table, const four_gram_key *key)
 {
-  uint32_t hash = hash_key (key);
-  size_t mask = table->capacity - 1;
-  size_t i = hash & mask;
-  for (;; i = (i + 1) & mask)
-    {
-      four_gram_entry *e = &table->slots[i];
-      if (e->length == 0)
-        break;
-      if (e->hash == hash && same_key (e, key))
-        return;
-    }
-  four_gram_entry *e = &table->slots[i];
-  e->word[0] = key->word[0];
-  e->word[1] = key->word[1];
-  e->length = key->length;
-  e->hash = hash;
-  e->list = nullptr;
-  table->count++;
-  if (table->count > table->capacity / 4 * 3)
-    table_grow (table);
+  bool added;
+  table_probe (table, key, &added);
+  table_grow_when_full (table);
 }
 
 /* The bit of a 4-gram hash in the filter of a restricted table: other

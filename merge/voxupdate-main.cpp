@@ -15,6 +15,7 @@
 #include "catalog/write-stringtable.h"
 #include "merge/domain-match.h"
 #include "merge/merge-settings.h"
+#include "merge/usable-threads.h"
 #include "support/backupfile.h"
 #include "support/copy-file.h"
 #include "support/error.h"
@@ -24,30 +25,65 @@
 #include "support/xalloc.h"
 
 #include <getopt.h>
+#include <omp.h>
 #include <unistd.h>
+#if defined __linux__
+#include <sys/auxv.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-/* The OpenMP runtime reads its settings when it is loaded, before main,
-   and by default a worker without work spins on its CPU for a while
-   before it sleeps: on a busy machine that takes the CPU from the workers
-   that have work, and from everything else.  When the environment gives
-   no wait policy and more than one thread would run, the program asks for
-   sleeping workers and starts itself again (the same process), so that
-   the runtime starts with that policy; where that cannot be done, it goes
-   on as it is.  */
+/* By default a worker of the OpenMP runtime without work spins on its CPU
+   for a while before it sleeps: on a busy machine that takes the CPU from
+   the workers that have work, and from everything else.  The wait policy
+   is a setting of the environment only (OpenMP has no call to change it),
+   and GCC's runtime reads it when it is loaded, before main; a team of
+   our own threads instead of OpenMP's loops would be a second threading
+   layer to keep.  So, when the environment gives no wait policy and more
+   than one thread would run, the program asks for sleeping workers and
+   starts itself again (the same process, through the kernel's link to its
+   own file, which stays valid when the file is renamed or replaced), so
+   that the runtime starts with that policy.  That is the first thing it
+   does, before anything is read or written.  Where it cannot be done, the
+   program goes on as it is:
+   - without /proc, or when the link is not this program: run through the
+     dynamic loader named as a command, /proc/self/exe is the loader
+     (the kernel then gives no interpreter base), and under Valgrind it is
+     Valgrind's tool, which would not run this program, or not watch it;
+   - when the start fails, the environment is put back.
+   The restarted process knows itself by the file name it was started
+   with; it cannot restart again, and once the runtime has its settings
+   it removes the variable, so that nothing it might start inherits it.  */
+const char SELF_EXE[] = "/proc/self/exe";
+
 void
 restart_with_passive_wait (char **argv)
 {
 #if defined __linux__
+  const char *started_as = reinterpret_cast<const char *> (getauxval (AT_EXECFN));
+  if (started_as != nullptr && strcmp (started_as, SELF_EXE) == 0)
+    {
+      /* LLVM's runtime reads the environment when it is first called.  */
+      (void) omp_get_max_threads ();
+      const char *policy = getenv ("OMP_WAIT_POLICY");
+      if (policy != nullptr && strcmp (policy, "passive") == 0)
+        unsetenv ("OMP_WAIT_POLICY");
+      return;
+    }
   if (getenv ("OMP_WAIT_POLICY") != nullptr || merge_usable_threads () <= 1)
+    return;
+  if (getauxval (AT_BASE) == 0 || access (SELF_EXE, X_OK) != 0)
+    return;
+  const char *preload = getenv ("LD_PRELOAD");
+  if (preload != nullptr && strstr (preload, "/vgpreload_") != nullptr)
     return;
   if (setenv ("OMP_WAIT_POLICY", "passive", 1) != 0)
     return;
-  execv ("/proc/self/exe", argv);
+  execv (SELF_EXE, argv);
+  unsetenv ("OMP_WAIT_POLICY");
 #else
   (void) argv;
 #endif

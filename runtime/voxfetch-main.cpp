@@ -251,8 +251,10 @@ fetch (const char *url, const char *file)
   if (is_present (curl, true))
     {
       /* --fail: an error answer of the server (404, 500, ...) is a failed
-         fetch, not the document.  */
-      const char *argv[] = { "curl", "--silent", "--fail", url, nullptr };
+         fetch, not the document.  --max-time: a server that never answers
+         fails the fetch after 30 seconds, the limit of the other fetchers,
+         instead of holding the program forever.  */
+      const char *argv[] = { "curl", "--silent", "--fail", "--max-time", "30", url, nullptr };
       if (download (argv) == 0)
         return;
     }

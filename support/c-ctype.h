@@ -23,6 +23,18 @@ inline bool c_isxdigit (int c)
 {
   return c_isdigit (c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
+/* The value of the hexadecimal digit C (either case), or -1.  */
+inline int
+c_hex_value (int c)
+{
+  if (c_isdigit (c))
+    return c - '0';
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
 inline int c_tolower (int c) { return c_isupper (c) ? c - 'A' + 'a' : c; }
 inline int c_toupper (int c) { return c_islower (c) ? c - 'a' + 'A' : c; }
 

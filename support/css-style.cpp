@@ -105,18 +105,6 @@ equals_ignoring_case (std::string_view a, const char *b)
   return a.size () == n && c_strncasecmp (a.data (), b, n) == 0;
 }
 
-int
-hex_value (char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 /* The reader's state: the text with its comments blanked, and the first
    error found.  */
 struct reader
@@ -457,7 +445,7 @@ css_parse_color (std::string_view name, int32_t *color)
       int32_t rgb = 0;
       for (char c : hex)
         {
-          int d = hex_value (c);
+          int d = c_hex_value (c);
           if (d < 0)
             return false;
           rgb = (rgb << (hex.size () == 3 ? 8 : 4)) | (hex.size () == 3 ? d * 17 : d);

@@ -3,16 +3,22 @@
 #include "support/error.h"
 #include "support/nls.h"
 #include "support/progname.h"
+#include "support/xalloc.h"
 #include "vox_config.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 void
 program_startup (const char *argv0, const program_setup &setup)
 {
   set_program_name (argv0);
+  /* A container that cannot grow ends the program as a failed xmalloc
+     does ("memory exhausted", status 1, temporaries removed), not with an
+     uncaught exception and a core.  */
+  std::set_new_handler (xalloc_die);
   if (setup.progname_hook)
     rpl_error_print_progname = maybe_print_progname;
   setlocale (LC_ALL, "");

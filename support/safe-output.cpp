@@ -184,15 +184,10 @@ open_direct (const char *name)
   return new_record (name, fp, nullptr, nullptr);
 }
 
-/* The output for a rewrite of TARGET in place, which must be writable;
-   none with errno set otherwise.  */
+/* The output for a rewrite of TARGET in place, which is writable.  */
 safe_output *
 open_in_place (const char *name, const std::string &target)
 {
-  int fd = open (target.c_str (), O_WRONLY | O_CLOEXEC);
-  if (fd < 0)
-    return nullptr;
-  close (fd);
   safe_output *out = new_record (name, nullptr, xstrdup (target.c_str ()), nullptr);
   out->in_place = true;
   out->fp = open_memstream (&out->buffer, &out->buffer_size);
@@ -303,11 +298,37 @@ safe_output_open (const char *name)
     return nullptr;
   if (exists && !S_ISREG (st.st_mode))
     return open_direct (name);
+  if (exists)
+    {
+      /* A file that may not be written is not replaced either.  */
+      int fd = open (target.c_str (), O_WRONLY | O_CLOEXEC);
+      if (fd < 0)
+        return nullptr;
+      close (fd);
+    }
 
   std::string dir = directory_of (target);
   size_t slash = target.rfind ('/');
   std::string base = slash == std::string::npos ? target
                                                 : target.substr (slash + 1);
+  /* The temporary's name takes 8 bytes more than the file's: a name
+     near the longest the directory allows is shortened for it.  */
+  long name_max = pathconf (dir.c_str (), _PC_NAME_MAX);
+  if (name_max < 16)
+    name_max = 255;
+  if (base.size () + 8 > (size_t) name_max)
+    base.resize ((size_t) name_max - 8);
+  if (exists)
+    {
+      /* In a sticky directory (such as /tmp) only the owner of a file or
+         of the directory may rename over it: a writable file of someone
+         else's is rewritten in place.  */
+      struct stat dst;
+      uid_t self = geteuid ();
+      if (stat (dir.c_str (), &dst) == 0 && (dst.st_mode & S_ISVTX) && self != 0
+          && st.st_uid != self && dst.st_uid != self)
+        return open_in_place (name, target);
+    }
   char *temp_name = xasprintf ("%s/.%s.XXXXXX", dir.c_str (), base.c_str ());
 
   block_fatal_signals ();

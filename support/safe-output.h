@@ -7,8 +7,10 @@
    the temporary and leaves the old file as it was.  A symbolic link is
    followed and its target replaced, so the link stays a link; the
    replacement keeps the old file's permissions (and owner, when allowed).
-   An existing file that may be written in a directory that may not (no
-   temporary can be made beside it) is rewritten in place once the whole
+   A file that may not be written is not replaced.  An existing file that
+   may be written in a directory that may not (no temporary can be made
+   beside it, or a sticky directory forbids renaming over another user's
+   file) is rewritten in place once the whole
    output is there (it collects in memory until the commit); its old
    content is put back when the rewrite fails, on a full disk say.
    Anything else (standard output as "-", /dev/null, a FIFO, a device) is

@@ -94,7 +94,7 @@ print_help ()
   printf ("\n");
   catalog_help_input_syntax (false);
   fputs (_("Output details:\n"), stdout);
-  catalog_help ({ help_color, help_style, help_no_escape_long, help_escape, help_force_po,
+  catalog_help ({ help_color_brief, help_style, help_no_escape_long, help_escape, help_force_po,
                   help_indent_style_long });
   fputs (_("      --keep-header           keep header entry unmodified, don't filter it\n"), stdout);
   catalog_help ({ help_no_location_style, help_add_location_style, help_strict_style,

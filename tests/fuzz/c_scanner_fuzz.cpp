@@ -12,7 +12,7 @@
 #include "extractor/x-c.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,25 +34,9 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
     return 0;
   bool objc = data[0] & 1;
   extractor ex = language_to_extractor (objc ? "ObjectiveC" : "C");
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
-  static iconv_t latin1_to_utf8 = iconv_open ("UTF-8", "ISO-8859-1");
-  if (latin1_to_utf8 == (iconv_t) -1)
-    abort ();
-  xvoxlate_current_source_encoding = po_charset_canonicalize ("ISO-8859-1");
-  xvoxlate_current_source_iconv = latin1_to_utf8;
-
-  FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  ex.func (fp, "fuzz.c", "fuzz.c", ex.flag_table, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_select_parsers (ex);
+  fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                            false);
+  fuzz_scan (ex.func, data + 1, size - 1, "fuzz.c", ex.flag_table);
   return 0;
 }

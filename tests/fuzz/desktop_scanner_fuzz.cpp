@@ -6,7 +6,7 @@
 #include "extractor/x-desktop.h"
 #include "extractor/xvoxlate.h"
 #include "support/unistr.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +40,6 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
       x_desktop_keyword ("X-Fuzz");
       key_added = true;
     }
-  FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  extract_desktop (fp, "fuzz.desktop", "fuzz.desktop", nullptr, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_scan (extract_desktop, data + 1, size - 1, "fuzz.desktop", nullptr);
   return 0;
 }

@@ -10,7 +10,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 #include "support/unistr.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,14 +38,12 @@ valid_utf8 (const uint8_t *s, size_t n)
 extern "C" int
 LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
-  static iconv_t latin1 = (iconv_t) -1;
-  if (latin1 == (iconv_t) -1)
+  static bool initialised = false;
+  if (!initialised)
     {
       init_flag_table_java ();
       init_flag_table_csharp ();
-      latin1 = iconv_open ("UTF-8", "ISO-8859-1");
-      if (latin1 == (iconv_t) -1)
-        abort ();
+      initialised = true;
     }
   if (size == 0)
     return 0;
@@ -54,24 +52,12 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   if (utf8 && !valid_utf8 (data + 1, size - 1))
     return 0;
   extractor ex = language_to_extractor (csharp ? "C#" : "Java");
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
-  xvoxlate_global_source_encoding = utf8 ? po_charset_utf8 : po_charset_canonicalize ("ISO-8859-1");
-  xvoxlate_global_source_iconv = utf8 ? (iconv_t) -1 : latin1;
-  xvoxlate_current_source_encoding = xvoxlate_global_source_encoding;
-  xvoxlate_current_source_iconv = xvoxlate_global_source_iconv;
-
-  FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  ex.func (fp, "fuzz", "fuzz", ex.flag_table, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_select_parsers (ex);
+  if (utf8)
+    fuzz_set_source_encoding (po_charset_utf8, (iconv_t) -1, true);
+  else
+    fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                              true);
+  fuzz_scan (ex.func, data + 1, size - 1, "fuzz", ex.flag_table);
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "extractor/x-scheme.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,38 +25,23 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   static const char *const languages[] = {
     "Lisp", "QuillaLisp", "librep", "Scheme", "Smalltalk", "awk",
   };
-  static iconv_t latin1 = (iconv_t) -1;
-  if (latin1 == (iconv_t) -1)
+  static bool initialised = false;
+  if (!initialised)
     {
       init_flag_table_lisp ();
       init_flag_table_quillisp ();
       init_flag_table_librep ();
       init_flag_table_scheme ();
       init_flag_table_awk ();
-      latin1 = iconv_open ("UTF-8", "ISO-8859-1");
-      if (latin1 == (iconv_t) -1)
-        abort ();
+      initialised = true;
     }
   if (size == 0)
     return 0;
   extractor ex = language_to_extractor (languages[data[0] % 6]);
   add_all_comments = (data[0] / 6) & 1;
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
-  xvoxlate_current_source_encoding = po_charset_canonicalize ("ISO-8859-1");
-  xvoxlate_current_source_iconv = latin1;
-
-  FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  ex.func (fp, "fuzz", "fuzz", ex.flag_table, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_select_parsers (ex);
+  fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                            false);
+  fuzz_scan (ex.func, data + 1, size - 1, "fuzz", ex.flag_table);
   return 0;
 }

@@ -20,7 +20,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 #include "support/error.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -59,10 +59,7 @@ run_scanner (void *arg)
     }
   /* The fatal diagnostics come before a message is filed, so the catalog
      is whole also after a jump.  */
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_free_catalog (mdlp);
 }
 
 } // namespace
@@ -89,37 +86,23 @@ extern "C" int
 LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
   static bool initialised = false;
-  static iconv_t latin1_to_utf8;
   if (!initialised)
     {
       init_flag_table_perl ();
 #ifdef VOX_FUZZ_EXTRACT_ALL
       x_perl_extract_all ();
 #endif
-      latin1_to_utf8 = iconv_open ("UTF-8", "ISO-8859-1");
-      if (latin1_to_utf8 == (iconv_t) -1)
-        abort ();
       initialised = true;
     }
   if (size == 0)
     return 0;
   extractor ex = language_to_extractor ("perl");
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
+  fuzz_select_parsers (ex);
   if (data[0] & 1)
-    {
-      xvoxlate_global_source_encoding = po_charset_utf8;
-      xvoxlate_current_source_encoding = po_charset_utf8;
-      xvoxlate_current_source_iconv = (iconv_t) -1;
-    }
+    fuzz_set_source_encoding (po_charset_utf8, (iconv_t) -1, true);
   else
-    {
-      xvoxlate_global_source_encoding = po_charset_canonicalize ("ISO-8859-1");
-      xvoxlate_current_source_encoding = xvoxlate_global_source_encoding;
-      xvoxlate_current_source_iconv = latin1_to_utf8;
-    }
+    fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                              true);
 
   FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
   if (fp == nullptr)

@@ -39,6 +39,8 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   FILE *out = fopen ("/dev/null", "w");
   ostream *file = file_ostream_create (out);
   output_format_po.print (mdlp, file, 79, false);
+  /* A narrow page: the lines as read rarely fit, strings are wrapped.  */
+  output_format_po.print (mdlp, file, 20, false);
   /* The marks of styled output, on a terminal stream and an HTML one,
      every class shown.  */
   static css_style_sheet sheet;

@@ -16,7 +16,7 @@
 #include "extractor/x-python.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +27,6 @@ extern "C" int
 LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
   static bool initialised = false;
-  static iconv_t latin1_to_utf8 = (iconv_t) -1;
   if (!initialised)
     {
       init_flag_table_python ();
@@ -37,9 +36,6 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
       x_javascript_extract_all ();
 #endif
       add_all_comments = true;
-      latin1_to_utf8 = iconv_open ("UTF-8", "ISO-8859-1");
-      if (latin1_to_utf8 == (iconv_t) -1)
-        abort ();
       initialised = true;
     }
   if (size == 0)
@@ -60,28 +56,16 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
     }
 
   extractor ex = language_to_extractor (python ? "Python" : "JavaScript");
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
-  xvoxlate_global_source_encoding =
-    ascii ? po_charset_ascii : po_charset_canonicalize ("ISO-8859-1");
-  xvoxlate_global_source_iconv = ascii ? (iconv_t) -1 : latin1_to_utf8;
-  xvoxlate_current_source_encoding = xvoxlate_global_source_encoding;
-  xvoxlate_current_source_iconv = xvoxlate_global_source_iconv;
+  fuzz_select_parsers (ex);
+  if (ascii)
+    fuzz_set_source_encoding (po_charset_ascii, (iconv_t) -1, true);
+  else
+    fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                              true);
 
   /* fmemopen refuses an empty buffer.  */
   static uint8_t empty;
-  FILE *fp = text.empty () ? fmemopen (&empty, 0, "r") : fmemopen (text.data (), text.size (), "r");
-  if (fp == nullptr)
-    return 0;
-  const char *name = python ? "fuzz.py" : "fuzz.js";
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  ex.func (fp, name, name, ex.flag_table, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_scan (ex.func, text.empty () ? &empty : text.data (), text.size (),
+             python ? "fuzz.py" : "fuzz.js", ex.flag_table);
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
 #include "support/unistr.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,27 +65,12 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
     replace_invalid_utf8 (text);
 
   extractor ex = language_to_extractor (tcl ? "Tcl" : "Shell");
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
-  static iconv_t latin1_to_utf8 = iconv_open ("UTF-8", "ISO-8859-1");
-  if (latin1_to_utf8 == (iconv_t) -1)
-    abort ();
-  xvoxlate_current_source_encoding = po_charset_canonicalize ("ISO-8859-1");
-  xvoxlate_current_source_iconv = latin1_to_utf8;
+  fuzz_select_parsers (ex);
+  fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                            false);
 
   /* fmemopen refuses an empty buffer.  */
   text.push_back ('\n');
-  FILE *fp = fmemopen (text.data (), text.size (), "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  ex.func (fp, "fuzz", "fuzz", ex.flag_table, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_scan (ex.func, text.data (), text.size (), "fuzz", ex.flag_table);
   return 0;
 }

@@ -15,7 +15,7 @@
 #include "extractor/x-ycp.h"
 #include "extractor/xv-encoding.h"
 #include "extractor/xvoxlate.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +28,8 @@
 extern "C" int
 LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
-  static iconv_t latin1 = (iconv_t) -1;
-  if (latin1 == (iconv_t) -1)
+  static bool initialised = false;
+  if (!initialised)
     {
       init_flag_table_ycp ();
       init_flag_table_php ();
@@ -41,9 +41,7 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
       x_vala_extract_all ();
 #endif
       add_all_comments = true;
-      latin1 = iconv_open ("UTF-8", "ISO-8859-1");
-      if (latin1 == (iconv_t) -1)
-        abort ();
+      initialised = true;
     }
 #ifdef VOX_FUZZ_EXTRACT_ALL
   if (size == 0)
@@ -56,22 +54,9 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   const char *language = VOX_FUZZ_LANGUAGE;
 #endif
   extractor ex = language_to_extractor (language);
-  current_formatstring_parser1 = ex.formatstring_parser1;
-  current_formatstring_parser2 = ex.formatstring_parser2;
-  current_formatstring_parser3 = ex.formatstring_parser3;
-  current_literalstring_parser = ex.literalstring_parser;
-  xvoxlate_current_source_encoding = po_charset_canonicalize ("ISO-8859-1");
-  xvoxlate_current_source_iconv = latin1;
-
-  FILE *fp = fmemopen (const_cast<uint8_t *> (data), size, "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  ex.func (fp, "fuzz.src", "fuzz.src", ex.flag_table, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_select_parsers (ex);
+  fuzz_set_source_encoding (po_charset_canonicalize ("ISO-8859-1"), fuzz_latin1_to_utf8 (),
+                            false);
+  fuzz_scan (ex.func, data, size, "fuzz.src", ex.flag_table);
   return 0;
 }

@@ -8,7 +8,7 @@
 #include "extractor/x-glade.h"
 #include "extractor/x-gsettings.h"
 #include "extractor/xvoxlate.h"
-
+#include "tests/fuzz/fuzz-scanner.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,15 +32,6 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   if (size < 2 || size > 1000000 || !well_formed (data + 1, size - 1))
     return 0;
   extract_function scanner = data[0] & 1 ? extract_gsettings : extract_glade;
-  FILE *fp = fmemopen (const_cast<uint8_t *> (data + 1), size - 1, "r");
-  if (fp == nullptr)
-    return 0;
-  msgdomain_list *mdlp = msgdomain_list_alloc (true);
-  scanner (fp, "fuzz.xml", "fuzz.xml", nullptr, mdlp);
-  fclose (fp);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_scan (scanner, data + 1, size - 1, "fuzz.xml", nullptr);
   return 0;
 }

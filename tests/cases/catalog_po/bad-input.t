@@ -178,6 +178,40 @@ $ vox-po-roundtrip t.po
 2>                Strings are taken as bytes; converting them will not work.
 $ cp t.po t.pot && vox-po-roundtrip t.pot
 
+=== an unknown charset after one whose characters may hold a backslash: bytes again
+file -e t.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=SHIFT_JIS\\n"
+
+domain "b"
+msgid ""
+msgstr "Content-Type: text/plain; charset=BOGUS\\n"
+
+msgid "x"
+msgstr "\x95\x5c\\n"
+EOF
+$ vox-po-roundtrip t.po | tail -n 1
+>e msgstr "\x95\\\\n"
+2> t.po: warning: The charset "BOGUS" is not a known encoding name.
+2>                Strings are taken as bytes; converting them will not work.
+
+=== a template's placeholder charset after a double-byte one: bytes again
+file -e t.pot <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=GB18030\\n"
+
+domain "b"
+msgid ""
+msgstr "Content-Type: text/plain; charset=CHARSET\\n"
+
+msgid "x"
+msgstr "\x81\x5c\\n"
+EOF
+$ vox-po-roundtrip t.pot | tail -n 1
+>e msgstr "\x81\\\\n"
+2> t.pot:9: warning: The header declares the charset "CHARSET", but the catalog contains non-ASCII bytes.
+2>                   They are taken as they are; converting them will not work.
+
 === non-ASCII bytes in a catalog that declares ASCII: a warning at the first one
 file -e t.po <<EOF
 msgid ""
@@ -199,6 +233,34 @@ $ voxcompile -o t.mo t.po
 2> t.po:5: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
 2>                  They are taken as they are; converting them will not work.
 $ sed 's/=ASCII/=UTF-8/' t.po > u.po && vox-po-roundtrip u.po >/dev/null
+
+=== non-ASCII bytes under a declared ASCII: also in the header itself, and from escapes
+file -e h.po <<EOF
+msgid ""
+msgstr ""
+"Last-Translator: J\xc3\xb6rg\\n"
+"Content-Type: text/plain; charset=ASCII\\n"
+
+msgid "a"
+msgstr "b"
+EOF
+file e.po <<EOF
+msgid ""
+msgstr "Content-Type: text/plain; charset=ASCII\n"
+
+msgid "cafe"
+msgstr "caf\303\251"
+
+msgid "tea"
+msgstr "th\xc3\xa9"
+EOF
+$ vox-po-roundtrip h.po >/dev/null
+2> h.po:3: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
+2>                  They are taken as they are; converting them will not work.
+$ voxcompile -o e.mo e.po
+2> e.po:5: warning: The header declares the charset "ASCII", but the catalog contains non-ASCII bytes.
+2>                  They are taken as they are; converting them will not work.
+$ sed 's/=ASCII/=UTF-8/' e.po > u.po && vox-po-roundtrip u.po >/dev/null
 
 === a line number too large for a file position is an error at its line
 file t.po <<EOF

@@ -256,6 +256,10 @@ $ voxmark --color=html --style=classes.css all.po | python3 "$SRCDIR/tests/cases
 # Without --style, the default style file is the style sheet.
 $ VOXLATEDATADIR="$BINDIR/../share" voxmark --color=html all.po | sed -e '1,/^<style>$/d' -e '/^<\/style>$/,$d' | cmp - "$BINDIR/../share/po-style.css" && echo same
 > same
+# The default style file names (and documents) exactly the classes marked
+# in this catalog, which holds every one; .name, .a and .b are its examples.
+$ voxmark --color=html --style=classes.css all.po | sed -n '/^<pre>/,$p' | grep -o 'class="[^"]*"' | sed -e 's/^class="//' -e 's/"$//' | tr ' ' '\n' | sort -u > marked; grep -o '\.[a-z][a-z_-]*' "$BINDIR/../share/po-style.css" | sed 's/^\.//' | grep -v -x -e name -e a -e b | sort -u | diff marked - && wc -l < marked
+> 19
 # "</" in a style file would end the style element: it becomes "<\/".
 $ printf '/* </style> */\n' > end.css; voxmark --color=html --style=end.css all.po | sed -n 5,7p
 > <style>
@@ -398,6 +402,20 @@ $ VOXLATEDATADIR=data voxmark --color=always one.po
 >e msgstr \e[3m"b"\e[0m
 # Without the file there, the built-in copy of the installed default.
 $ VOXLATEDATADIR="$BINDIR/../share" voxmark --color=always one.po > default.out; VOXLATEDATADIR=nowhere voxmark --color=always one.po | cmp - default.out && echo same
+2> voxmark: warning: cannot read style file "nowhere/po-style.css": No such file or directory; using the default style
+> same
+# A --style file that fails leaves that default in force.
+$ VOXLATEDATADIR=data voxmark --color=always --style=missing.css one.po
+>e msgid \e[3m"a"\e[0m
+>e msgstr \e[3m"b"\e[0m
+2> voxmark: warning: cannot read style file "missing.css": No such file or directory; using the default style
+$ printf '.keyword {\n' > bad.css; VOXLATEDATADIR=data voxmark --color=html --style=bad.css one.po | sed -n '/^<style>$/,/^<\/style>$/p'
+> <style>
+> .string { font-style: italic }
+> </style>
+2> bad.css:1:10: warning: missing '}'; using the default style
+$ VOXLATEDATADIR=nowhere voxmark --color=always --style=missing.css one.po | cmp - default.out && echo same
+2> voxmark: warning: cannot read style file "missing.css": No such file or directory; using the default style
 2> voxmark: warning: cannot read style file "nowhere/po-style.css": No such file or directory; using the default style
 > same
 

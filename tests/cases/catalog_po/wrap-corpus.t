@@ -26,3 +26,18 @@ $ for l in de ja pl; do voxupdate -q --previous "$CORPUS/real/dpkg.$l.po" "$CORP
 $ voxcharset -t ISO-8859-1 "$CORPUS/wrap/xine-lib.de.po" -o latin1.po && grep -c 'charset=ISO-8859-1' latin1.po
 > 1
 $ voxcharset -t UTF-8 latin1.po | cmp - "$CORPUS/wrap/xine-lib.de.po"
+
+=== a header changed in one field keeps the breaks of the others
+# The older rules broke the plural formula of xine-lib.cs.po where the
+# current ones would not; an update from a newer template changes the
+# creation date only.
+$ sed 's/^"POT-Creation-Date: .*/"POT-Creation-Date: 2030-01-01 00:00+0000\\n"/' "$CORPUS/wrap/xine-lib.libxine2.pot" > new.pot
+$ voxupdate -q "$CORPUS/wrap/xine-lib.cs.po" new.pot | diff "$CORPUS/wrap/xine-lib.cs.po" -
+> 9c9
+> < "POT-Creation-Date: 2023-01-25 17:22+0100\n"
+> ---
+> > "POT-Creation-Date: 2030-01-01 00:00+0000\n"
+? 1
+$ voxcharset -t ISO-8859-2 "$CORPUS/wrap/xine-lib.cs.po" | grep -A1 '^"Plural-Forms'
+> "Plural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n"
+> "%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;\n"

@@ -223,6 +223,21 @@ $ vox-po-roundtrip --no-wrap plain.po
 > msgid "one two"
 > msgstr "eins zwei"
 
+=== kept lines: not for a message flagged no-wrap, which is written as with --no-wrap
+file flagged.po <<EOF
+#, no-wrap
+msgid "one "
+"two"
+msgstr "eins\n"
+"zwei"
+EOF
+$ vox-po-roundtrip flagged.po
+> #, no-wrap
+> msgid "one two"
+> msgstr ""
+> "eins\n"
+> "zwei"
+
 === the indented style: keywords padded to the next multiple of 8 columns, the first line after the keyword
 file p.po <<EOF
 msgid ""

@@ -84,7 +84,7 @@ $ chmod +x bin/*
 $ PATH="$PWD/bin:$BINDIR" voxfetch http://example.test/a local.txt && cat calls
 > from curl
 > curl --version
-> curl --silent --fail http://example.test/a
+> curl --silent --fail --max-time 30 http://example.test/a
 2> Retrieving http://example.test/a... done.
 
 === the downloaders in order, each probed with --version
@@ -129,13 +129,13 @@ $ rm calls; NETPULL_STATUS=127 LYNX_STATUS=127 PATH="$PWD/bin:$BINDIR" voxfetch 
 > lynx --version
 > lynx -source http://example.test/a
 > curl --version
-> curl --silent --fail http://example.test/a
+> curl --silent --fail --max-time 30 http://example.test/a
 $ rm calls; NETPULL_PROBE=1 LYNX_PROBE=3 CURL_PROBE=2 PATH="$PWD/bin:$BINDIR" voxfetch -q http://example.test/a local.txt && cat calls
 > from curl
 > netpull --version
 > lynx --version
 > curl --version
-> curl --silent --fail http://example.test/a
+> curl --silent --fail --max-time 30 http://example.test/a
 
 === a downloader that ran and failed leads straight to the local file
 file local.txt <<TXT
@@ -178,7 +178,7 @@ $ rm calls; NETPULL_PROBE=1 LYNX_PROBE=1 CURL_STATUS=127 PATH="$PWD/bin:$BINDIR"
 > netpull --version
 > lynx --version
 > curl --version
-> curl --silent --fail http://example.test/a
+> curl --silent --fail --max-time 30 http://example.test/a
 
 === a large fetch passes whole
 file local.txt <<TXT

@@ -75,3 +75,39 @@ $ echo old > out.po && strace -o trace -e trace=fsync,fdatasync,rename,renameat,
 $ cat out.po
 > msgid "one"
 > msgstr "eins"
+
+=== a file whose name is near the longest allowed is written and replaced
+file in.po <<EOF
+msgid "one"
+msgstr "eins"
+EOF
+$ n=$(printf '%0252d.po' 0); voxdedupe in.po -o $n && echo old > $n && voxdedupe in.po -o $n && cat $n && ls -A | grep -c '^0'
+> msgid "one"
+> msgstr "eins"
+> 1
+
+=== a file that may not be written is not replaced
+skip-unless test "$(id -u)" != 0 || command -v setpriv
+file in.po <<EOF
+msgid "one"
+msgstr "eins"
+EOF
+$ mkdir rw && echo 'old content' > rw/out.po && chmod 444 rw/out.po && chmod 777 rw && chmod 755 .
+$ $UNPRIVILEGED voxdedupe in.po -o rw/out.po
+2> voxdedupe: cannot create output file "rw/out.po": Permission denied
+? 1
+$ cat rw/out.po && ls -A rw
+> old content
+> out.po
+
+=== a writable file of another user in a sticky directory is rewritten in place
+skip-unless test "$(id -u)" != 0 || command -v setpriv
+file in.po <<EOF
+msgid "one"
+msgstr "eins"
+EOF
+$ mkdir st && echo 'old content' > st/out.po && chmod 666 st/out.po && chmod 1777 st && chmod 755 .
+$ $UNPRIVILEGED voxdedupe in.po -o st/out.po && cat st/out.po && ls -A st
+> msgid "one"
+> msgstr "eins"
+> out.po

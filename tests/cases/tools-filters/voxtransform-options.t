@@ -35,7 +35,6 @@ $ voxtransform --help
 > Output details:
 >       --color                 use colors and other text attributes always
 >       --color=WHEN            use colors and other text attributes if WHEN.
->                               WHEN may be 'always', 'never', 'auto', or 'html'.
 >       --style=STYLEFILE       specify CSS style rule file for --color
 >       --no-escape             do not use C escapes in output (default)
 >   -E, --escape                use C escapes in output, no extended chars

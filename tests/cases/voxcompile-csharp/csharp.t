@@ -65,7 +65,7 @@ public class Messages_de_AT : VoxlateResourceSet {
 }
 EOF
 
-=== culture and class names from locale and resource names
+=== culture and class names from locale and resource names; a culture that keeps an @ suffix cannot name a class and is refused
 file a.po <<EOF
 msgid "a"
 msgstr "x"
@@ -86,6 +86,7 @@ My.App de
 a_b de
 EOF
 $ chmod +x bin/mcs && mkdir base && while read r l; do PATH="$PWD/bin:$PATH" voxcompile --csharp -r "$r" -l "$l" -d base a.po; done < cases; cat log
+2> voxcompile: not a valid C# class name: Messages_de@euro
 > -out:base/de-AT/Messages.resources.dll
 > [assembly: System.Reflection.AssemblyCulture("de-AT")]
 > public class Messages_de_AT : VoxlateResourceSet {
@@ -101,9 +102,6 @@ $ chmod +x bin/mcs && mkdir base && while read r l; do PATH="$PWD/bin:$PATH" vox
 > -out:base/uz-UZ-Latn/Messages.resources.dll
 > [assembly: System.Reflection.AssemblyCulture("uz-UZ-Latn")]
 > public class Messages_uz_UZ_Latn : VoxlateResourceSet {
-> -out:base/de@euro/Messages.resources.dll
-> [assembly: System.Reflection.AssemblyCulture("de@euro")]
-> public class Messages_de@euro : VoxlateResourceSet {
 > -out:base/de/My.App.resources.dll
 > [assembly: System.Reflection.AssemblyCulture("de")]
 > public class __UESCAPED__My_u002eApp_de : VoxlateResourceSet {
@@ -153,7 +151,7 @@ $ voxcompile --csharp -l de -d missing a.po
 2> voxcompile: failed to create directory "missing/de": No such file or directory
 ? 1
 
-=== locale names of other characters than letters, digits, '_', '-' and '@' are refused before anything is written
+=== locale names of other characters than letters, digits, '_', '-' and '@', or with an '@' suffix the culture keeps, are refused before anything is written
 file a.po <<EOF
 msgid "a"
 msgstr "x"
@@ -164,6 +162,8 @@ x { } class Y
 de.x
 de AT
 dé
+de_DE@euro
+@
 EOF
 $ mkdir base && while read l; do voxcompile --csharp -l "$l" -d base a.po; echo "status $?"; done < locales; voxcompile --csharp -r My.App -l '' -d base a.po; echo "status $?"; ls -A base .tmp
 2> voxcompile: not a valid C# class name: Messages_x!y
@@ -171,7 +171,11 @@ $ mkdir base && while read l; do voxcompile --csharp -l "$l" -d base a.po; echo 
 2> voxcompile: not a valid C# class name: Messages_de.x
 2> voxcompile: not a valid C# class name: Messages_de AT
 2> voxcompile: not a valid C# class name: Messages_dé
+2> voxcompile: not a valid C# class name: Messages_de_DE@euro
+2> voxcompile: not a valid C# class name: Messages_@
 2> voxcompile: not a valid C# class name: __UESCAPED__My_u002eApp_
+> status 1
+> status 1
 > status 1
 > status 1
 > status 1

@@ -46,14 +46,14 @@ $ voxcreate -l de_DE
 2>
 2> Created de.po.
 $ sh fx/normalize de.po
-> # German translations for hello package.
-> # Copyright (C) THIS-YEAR THE hello'S COPYRIGHT HOLDER
-> # This file is distributed under the same license as the hello package.
+> # German translations for brenx-gadget package.
+> # Copyright (C) THIS-YEAR THE brenx-gadget'S COPYRIGHT HOLDER
+> # This file is distributed under the same license as the brenx-gadget package.
 > # root <jane@example.org>, THIS-YEAR.
 > #
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 2.0\n"
+> "Project-Id-Version: brenx-gadget 2.0\n"
 > "Report-Msgid-Bugs-To: bugs@example.org\n"
 > "POT-Creation-Date: 2024-01-02 03:04+0100\n"
 > "PO-Revision-Date: NOW\n"
@@ -199,7 +199,7 @@ $ voxcreate -l cs_CZ 2>/dev/null
 $ sh fx/normalize cs.po
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 2.0\n"
+> "Project-Id-Version: brenx-gadget 2.0\n"
 > "Content-Type: text/plain; charset=UTF-8\n"
 > "PO-Revision-Date: NOW\n"
 > "Last-Translator: root <jane@example.org>\n"
@@ -216,7 +216,7 @@ $ sh fx/normalize cs.po
 >
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 2.0\n"
+> "Project-Id-Version: brenx-gadget 2.0\n"
 > "Content-Type: text/plain; charset=UTF-8\n"
 > "PO-Revision-Date: NOW\n"
 > "Last-Translator: root <jane@example.org>\n"
@@ -233,7 +233,7 @@ $ sh fx/normalize cs.po
 >
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 2.0\n"
+> "Project-Id-Version: brenx-gadget 2.0\n"
 > "PO-Revision-Date: NOW\n"
 > "Last-Translator: root <jane@example.org>\n"
 > "Language-Team: Czech <team@example.org>\n"

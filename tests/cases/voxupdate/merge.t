@@ -7,7 +7,7 @@ file def.po <<EOF
 # Translator comment on the header.
 msgid ""
 msgstr ""
-"Project-Id-Version: hello 1.0\n"
+"Project-Id-Version: brenx-gadget 1.0\n"
 "Language: de\n"
 "Content-Type: text/plain; charset=UTF-8\n"
 
@@ -69,7 +69,7 @@ $ voxupdate -q def.po ref.pot
 > # Translator comment on the header.
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 1.0\n"
+> "Project-Id-Version: brenx-gadget 1.0\n"
 > "Language: de\n"
 > "Content-Type: text/plain; charset=UTF-8\n"
 >
@@ -106,7 +106,7 @@ $ voxupdate -q --previous def.po ref.pot
 > # Translator comment on the header.
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 1.0\n"
+> "Project-Id-Version: brenx-gadget 1.0\n"
 > "Language: de\n"
 > "Content-Type: text/plain; charset=UTF-8\n"
 >
@@ -145,7 +145,7 @@ $ voxupdate -q -N def.po ref.pot
 > # Translator comment on the header.
 > msgid ""
 > msgstr ""
-> "Project-Id-Version: hello 1.0\n"
+> "Project-Id-Version: brenx-gadget 1.0\n"
 > "Language: de\n"
 > "Content-Type: text/plain; charset=UTF-8\n"
 >

@@ -44,3 +44,12 @@ $ cmp one.po eight.po && grep -c '^#, fuzzy' eight.po
 > 1116
 $ OMP_NUM_THREADS=8 voxupdate -C comp.po --previous -o dots.po def.po ref.pot 2>&1 | tr -d . ; cmp dots.po eight.po
 >  done
+
+=== the progress dots are as many on 1 as on 15 threads
+# One dot per ten messages processed and one per fuzzy match: threads
+# counting at the same time must neither share a count nor skip one.
+$ for t in 1 15 15 15; do OMP_NUM_THREADS=$t voxupdate -o out.po "$CORPUS/po/git.it.po" "$CORPUS/pot/git.evolved.pot" 2>&1 | tr -cd . | wc -c; done
+> 1697
+> 1697
+> 1697
+> 1697

@@ -40,10 +40,10 @@ $ xvoxlate -o - a.c | grep -c '^"POT-Creation-Date: [0-9]\{4\}-[0-9][0-9]-[0-9][
 file a.c <<EOF
 voxlate("a");
 EOF
-$ xvoxlate --package-name=hello --package-version=1.2 -o - a.c | grep Project-Id
-> "Project-Id-Version: hello 1.2\n"
-$ xvoxlate --package-name=hello -o - a.c | grep Project-Id
-> "Project-Id-Version: hello\n"
+$ xvoxlate --package-name=brenx-gadget --package-version=1.2 -o - a.c | grep Project-Id
+> "Project-Id-Version: brenx-gadget 1.2\n"
+$ xvoxlate --package-name=brenx-gadget -o - a.c | grep Project-Id
+> "Project-Id-Version: brenx-gadget\n"
 $ xvoxlate --package-version=1.2 -o - a.c | grep Project-Id
 > "Project-Id-Version: PACKAGE VERSION\n"
 

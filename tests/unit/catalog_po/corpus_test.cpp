@@ -17,6 +17,7 @@
 #include <map>
 
 #include <iconv.h>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using namespace test_util;
@@ -117,6 +118,69 @@ TEST (LongStrings, TenMegabyteStringOnOneLine)
   std::string path2 = write_file ("big2.po", written);
   msgdomain_list *back = read_catalog_file (path2.c_str (), &input_format_po);
   EXPECT_EQ (std::string (back->item[0]->messages->item[0]->msgstr), big);
+}
+
+/* A sanitizer's own memory would hide the writer's.  */
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VOX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) \
+    || __has_feature(memory_sanitizer)
+#define VOX_SANITIZED 1
+#endif
+#endif
+
+TEST (LongStrings, WrappingATenMegabyteStringTakesASmallMultipleOfItsSize)
+{
+#ifdef VOX_SANITIZED
+  GTEST_SKIP () << "the sanitizer's own memory would hide the writer's";
+#endif
+  /* Words of the kinds the breaking rules look at, on one line: as
+     text and as it is written in the file.  */
+  const size_t size = 10 * 1024 * 1024;
+  const char *words[][2] = { { "alpha ", "alpha " }, { "x.y ", "x.y " }, { "a,b ", "a,b " },
+                             { "--opt ", "--opt " }, { "\"q\" ", "\\\"q\\\" " },
+                             { "%s ", "%s " }, { "caf\xC3\xA9 ", "caf\xC3\xA9 " } };
+  std::string big, quoted;
+  for (size_t i = 0; big.size () < size; i++)
+    {
+      big += words[i % 7][0];
+      quoted += words[i % 7][1];
+    }
+  std::string path = write_file ("big.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; "
+                                           "charset=UTF-8\\n\"\n\nmsgid \"big\"\nmsgstr \""
+                                           + quoted + "\"\n");
+  std::string out = temp_dir () + "/big-out.po";
+  /* In a process of its own (the test program started anew), whose
+     address space is what it has now plus twelve times the string:
+     reading the string and writing it wrapped must fit there.  */
+  GTEST_FLAG_SET (death_test_style, "threadsafe");
+  auto read_and_write = [&] () {
+    long pages = 0;
+    if (FILE *statm = fopen ("/proc/self/statm", "r"))
+      {
+        if (fscanf (statm, "%ld", &pages) != 1)
+          pages = 0;
+        fclose (statm);
+      }
+    struct rlimit limit;
+    limit.rlim_cur = limit.rlim_max = (rlim_t) pages * sysconf (_SC_PAGESIZE) + 12 * size;
+    if (pages == 0 || setrlimit (RLIMIT_AS, &limit) != 0)
+      _exit (77);
+    msgdomain_list *mdlp = read_catalog_file (path.c_str (), &input_format_po);
+    msgdomain_list_print (mdlp, out.c_str (), &output_format_po, true, false);
+    /* Wrapped at the page width, and read back as it was.  */
+    std::string written = read_file (out);
+    if (std::count (written.begin (), written.end (), '\n') < (long) (size / 79))
+      _exit (2);
+    msgdomain_list *back = read_catalog_file (out.c_str (), &input_format_po);
+    if (back->item[0]->messages->nitems != 2
+        || big != back->item[0]->messages->item[1]->msgstr)
+      _exit (3);
+    _exit (0);
+  };
+  EXPECT_EXIT (read_and_write (), testing::ExitedWithCode (0), "")
+    << "reading and writing a 10 MB string did not fit twelve times its size";
 }
 
 /* The lines of a file's strings, one group per keyword with its

@@ -183,6 +183,65 @@ TEST (KeptLines, ChangedTextIsWrappedByTheRules)
   EXPECT_EQ (read_file (out), "msgid \"one \"\n\"two\"\nmsgstr \"x z\"\n");
 }
 
+TEST (KeptLines, AChangedStringKeepsTheBreaksOfItsUnchangedLines)
+{
+  /* A header broken by older rules; a tool changes one of its fields.  */
+  std::string path = write_file ("h.po",
+    "msgid \"\"\n"
+    "msgstr \"\"\n"
+    "\"POT-Creation-Date: 2023-01-25 17:22+0100\\n\"\n"
+    "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+    "\"Plural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n\"\n"
+    "\"%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;\\n\"\n"
+    "\"X-Note: a line broken \"\n"
+    "\"where it fits\"\n");
+  recording rec;
+  msgdomain_list *mdlp = read_catalog_file (path.c_str (), &input_format_po);
+  message *mp = mdlp->item[0]->messages->item[0];
+  auto set_msgstr = [&] (const std::string &text) {
+    free (const_cast<char *> (mp->msgstr));
+    mp->msgstr = xstrdup (text.c_str ());
+    mp->msgstr_len = text.size () + 1;
+  };
+  const std::string plural = "Plural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : "
+                             "n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;\n";
+  set_msgstr ("POT-Creation-Date: 2030-01-01 00:00+0000\n"
+              "Content-Type: text/plain; charset=UTF-8\n" + plural
+              + "X-Note: a line broken where it fits");
+  std::string out = temp_dir () + "/h-out.po";
+  msgdomain_list_print (mdlp, out.c_str (), &output_format_po, true, false);
+  EXPECT_EQ (read_file (out),
+             "msgid \"\"\n"
+             "msgstr \"\"\n"
+             "\"POT-Creation-Date: 2030-01-01 00:00+0000\\n\"\n"
+             "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+             "\"Plural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n\"\n"
+             "\"%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;\\n\"\n"
+             "\"X-Note: a line broken \"\n"
+             "\"where it fits\"\n");
+  /* A changed line is broken by the rules; so is one too wide now, and
+     one that moved to the first line, which begins after the keyword's
+     empty string.  */
+  set_msgstr (plural + "X-Note: a line broken where it fits, longer\n");
+  message_page_width_set (70);
+  msgdomain_list_print (mdlp, out.c_str (), &output_format_po, true, false);
+  message_page_width_set (79);
+  EXPECT_EQ (read_file (out),
+             "msgid \"\"\n"
+             "msgstr \"\"\n"
+             "\"Plural-Forms: nplurals=3; plural=n%10==1 && n%100!=11 ? 0 : n%10>=2 \"\n"
+             "\"&& n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2;\\n\"\n"
+             "\"X-Note: a line broken where it fits, longer\\n\"\n");
+  /* The first line of a string that began on its keyword's line is not
+     kept apart from it.  */
+  path = write_file ("k.po", "msgid \"x\"\nmsgstr \"one \"\n\"two\\n\"\n\"three\"\n");
+  mdlp = read_catalog_file (path.c_str (), &input_format_po);
+  mp = mdlp->item[0]->messages->item[0];
+  set_msgstr ("one two\nfour");
+  msgdomain_list_print (mdlp, out.c_str (), &output_format_po, true, false);
+  EXPECT_EQ (read_file (out), "msgid \"x\"\nmsgstr \"\"\n\"one two\\n\"\n\"four\"\n");
+}
+
 TEST (KeptLines, ObsoleteStateAndPositionsMustBeTheSame)
 {
   std::string path = write_file ("o.po", "#: a.c:1\n#: b.c:2\nmsgid \"one \"\n\"two\"\nmsgstr \"x\"\n");
