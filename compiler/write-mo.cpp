@@ -358,8 +358,12 @@ write_table (FILE *fp, message_list *mlp)
                       }))
     for (flat_message &f : flat)
       {
-        build_key (items[f.item], key, false);
-        f.key = hash_string (key.c_str ());
+        /* The hash of the key, taken from its pieces where they are.  */
+        const message *mp = items[f.item];
+        uint64_t h = 0;
+        if (mp->msgctxt != nullptr)
+          h = hash_string_add_byte (hash_string_add (h, mp->msgctxt), message_key_separator);
+        f.key = hash_string_end (hash_string_add (h, mp->msgid));
       }
   else
     sort_by_key (flat, items, key_block);
