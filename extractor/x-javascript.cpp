@@ -320,6 +320,15 @@ read_escape ()
       return P7_EOF;
     case '\n':
       return ESCAPE_CONTINUATION;
+    case '\r':
+      /* A CR LF line end continues the literal as a newline does.  */
+      {
+        int c2 = phase2_getc ();
+        if (c2 == '\n')
+          return ESCAPE_CONTINUATION;
+        phase2_ungetc (c2);
+        return unicode (c);
+      }
     case 'b': return unicode (0x08);
     case 'f': return unicode (0x0c);
     case 'n': return unicode (0x0a);

@@ -64,3 +64,17 @@ $ xvoxlate --omit-header -o - u.js e.js
 > #: e.js:1
 > msgid "at the end"
 > msgstr ""
+
+=== a backslash before a CR LF line end continues a string as before a newline
+$ printf 'var a = _("Line \\\r\ncontinued") + _(`t \\\r\nu`);\r\n_("after");\r\n' > c.js && xvoxlate --omit-header -o - c.js
+> #: c.js:1
+> msgid "Line continued"
+> msgstr ""
+>
+> #: c.js:2
+> msgid "t u"
+> msgstr ""
+>
+> #: c.js:4
+> msgid "after"
+> msgstr ""
