@@ -306,6 +306,33 @@ read_hex_escape (int count)
   return value;
 }
 
+/* The code point of "\\u{...}" after its brace: hex digits up to the
+   closing brace, or -1 for anything else, with the characters read
+   pushed back after the brace (leading zeros beyond 16 digits count as
+   malformed, which bounds the pushback).  */
+int
+read_braced_code_point ()
+{
+  int digits[17];
+  int n = 0;
+  int value = 0;
+  for (;;)
+    {
+      int c = phase2_getc ();
+      if (c == '}' && n > 0)
+        return value;
+      int d = c_hex_value (c);
+      if (d < 0 || n == 16 || (value = value * 16 + d) > 0x10FFFF)
+        {
+          phase2_ungetc (c);
+          while (n > 0)
+            phase2_ungetc (digits[--n]);
+          return -1;
+        }
+      digits[n++] = c;
+    }
+}
+
 /* The character of the escape after a backslash: a code point, P7_EOF,
    or -3 for a dropped backslash-newline.  */
 enum { ESCAPE_CONTINUATION = -3 };
@@ -351,8 +378,19 @@ read_escape ()
           }
         return unicode (value);
       }
-    case 'x':
     case 'u':
+      {
+        int c2 = phase2_getc ();
+        if (c2 == '{')
+          {
+            int value = read_braced_code_point ();
+            if (value >= 0)
+              return unicode (value);
+          }
+        phase2_ungetc (c2);
+      }
+      [[fallthrough]];
+    case 'x':
       {
         int value = read_hex_escape (c == 'x' ? 2 : 4);
         return unicode (value >= 0 ? value : c);

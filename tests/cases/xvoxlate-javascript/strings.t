@@ -78,3 +78,13 @@ $ printf 'var a = _("Line \\\r\ncontinued") + _(`t \\\r\nu`);\r\n_("after");\r\n
 > #: c.js:4
 > msgid "after"
 > msgstr ""
+
+=== a code point escape in braces, in strings and templates; a malformed one keeps its text without the backslash
+$ printf '_("\\u{1F600}|\\u{e9}|\\u{0041}|\\u{}|\\u{110000}|\\u{12|\\u{g}");\n_(`\\u{2014}x`);\n' > b.js && xvoxlate --omit-header -o - b.js
+> #: b.js:1
+> msgid "😀|é|A|u{}|u{110000}|u{12|u{g}"
+> msgstr ""
+>
+> #: b.js:2
+> msgid "—x"
+> msgstr ""
