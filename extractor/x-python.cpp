@@ -244,6 +244,30 @@ set_current_file_source_encoding (const char *encoding, size_t line)
   note_current_encoding ();
 }
 
+/* The charset of a codec name that Python reads as one of its own
+   spellings: "_" and "-" alike in any case (utf_8, euc_jp), and the
+   UTF-8 and Latin-1 names with any suffix after a hyphen, as Emacs
+   writes them (utf-8-unix, latin-1-dos) or as a codec variant
+   (utf-8-sig).  Null for a name no charset answers to.  */
+const char *
+python_codec_charset (const std::string &name)
+{
+  std::string normal = name;
+  for (char &ch : normal)
+    ch = ch == '_' ? '-' : c_tolower (ch);
+  auto family = [&normal] (const char *base)
+    {
+      size_t n = strlen (base);
+      return normal.compare (0, n, base) == 0
+             && (normal.size () == n || normal[n] == '-');
+    };
+  if (family ("utf-8"))
+    return po_charset_utf8;
+  if (family ("latin-1") || family ("iso-8859-1") || family ("iso-latin-1"))
+    return po_charset_canonicalize ("ISO-8859-1");
+  return po_charset_canonicalize (normal.c_str ());
+}
+
 /* Looks for "coding:" or "coding=" and an encoding name in the text of a
    comment on one of the first two lines.  */
 void
@@ -265,15 +289,8 @@ try_to_extract_coding (const char *text, size_t line)
     return;
   std::string name (start, p);
   const char *encoding = po_charset_canonicalize (name.c_str ());
-  if (encoding == nullptr && name.find ('_') != std::string::npos)
-    {
-      /* Python takes "_" and "-" alike in codec names: utf_8, euc_jp.  */
-      std::string hyphens = name;
-      for (char &ch : hyphens)
-        if (ch == '_')
-          ch = '-';
-      encoding = po_charset_canonicalize (hyphens.c_str ());
-    }
+  if (encoding == nullptr)
+    encoding = python_codec_charset (name);
   if (encoding == nullptr)
     {
       error_at_line (0, 0, logical_file_name, (unsigned int) line,

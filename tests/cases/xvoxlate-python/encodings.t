@@ -51,6 +51,41 @@ $ xvoxlate --omit-header -o - l1.py l2.py u.py l3.py sj.py
 > msgid "あ"
 > msgstr ""
 
+=== Emacs and codec spellings of the UTF-8 and Latin-1 names, in any case
+file -e e1.py <<EOF
+# -*- coding: utf-8-unix -*-
+_("na\xc3\xafve")
+EOF
+file -e e2.py <<EOF
+#!/usr/bin/env python
+# -*- mode: python; coding: Latin-1-DOS -*-
+_("caf\xe9")
+EOF
+file -e e3.py <<EOF
+# coding: UTF_8_SIG
+_("\xe2\x80\x94")
+EOF
+file -e e4.py <<EOF
+# coding: iso-latin-1
+_("\xe0")
+EOF
+$ xvoxlate --omit-header -o - e1.py e2.py e3.py e4.py
+> #: e1.py:2
+> msgid "naïve"
+> msgstr ""
+>
+> #: e2.py:3
+> msgid "café"
+> msgstr ""
+>
+> #: e3.py:2
+> msgid "—"
+> msgstr ""
+>
+> #: e4.py:2
+> msgid "à"
+> msgstr ""
+
 === a coding comment belongs to its file; the next file starts with --from-code
 file -e l.py <<EOF
 # coding: latin-1
