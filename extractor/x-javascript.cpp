@@ -465,6 +465,9 @@ enum token_kind
   /* The rest of a template literal after a substitution: an operand, so
      that a "/" after it is a division.  */
   jt_template_tail,
+  /* "++" or "--": a "/" after it is a division, as only an operand
+     takes a postfix one and no regular expression takes a prefix one.  */
+  jt_increment,
   jt_other
 };
 
@@ -830,9 +833,21 @@ read_token (token *tp, int c)
     case ',': tp->kind = jt_comma; return;
     case '[': tp->kind = jt_lbracket; return;
     case ']': tp->kind = jt_rbracket; return;
-    case '+': tp->kind = jt_plus; return;
+    case '+':
+    case '-':
+      {
+        int c2 = phase2_getc ();
+        if (c2 == c)
+          {
+            tp->kind = jt_increment;
+            return;
+          }
+        phase2_ungetc (c2);
+        tp->kind = c == '+' ? jt_plus : jt_operator;
+        return;
+      }
     case '=': tp->kind = jt_equal; return;
-    case '!': case '%': case '&': case '*': case '-':
+    case '!': case '%': case '&': case '*':
     case ':': case '?': case '^': case '|': case '~':
       tp->kind = jt_operator;
       return;
@@ -851,7 +866,7 @@ read_token (token *tp, int c)
         {
           if (last_token_type == jt_symbol || last_token_type == jt_rparen
               || last_token_type == jt_rbracket || last_token_type == jt_template_tail
-              || last_token_type == jt_template)
+              || last_token_type == jt_template || last_token_type == jt_increment)
             tp->kind = jt_operator;
           else
             {
@@ -1078,6 +1093,7 @@ next_walk_token (walk_token *wt)
     case jt_equal:
     case jt_keyword:
     case jt_template_tail:
+    case jt_increment:
     case jt_other:
       wt->kind = wt_other;
       return;

@@ -124,6 +124,30 @@ $ xvoxlate -a --omit-header -o - r.js
 > msgid "after return"
 > msgstr ""
 
+=== a slash after "++" or "--" divides; after a single "+" or "-" it starts a regular expression
+file i.js <<EOF
+n = i++ / 2; _("after ++");
+m = j-- / 2; _("after --");
+s = "a" + /"/.source + _("after + regexp");
+t = 1 - /x"/.lastIndex; _("after - regexp");
+EOF
+$ xvoxlate --omit-header -o - i.js
+> #: i.js:1
+> msgid "after ++"
+> msgstr ""
+>
+> #: i.js:2
+> msgid "after --"
+> msgstr ""
+>
+> #: i.js:3
+> msgid "after + regexp"
+> msgstr ""
+>
+> #: i.js:4
+> msgid "after - regexp"
+> msgstr ""
+
 === a regular expression takes one flag letter; a second one starts a name
 file f.js <<EOF
 x = /x/gi("second flag letter"); y = /x/g("after one flag");
