@@ -3,7 +3,9 @@
    A first line starting with "#" is skipped.  Layer 1 reads bytes and
    counts lines; layer 2 turns "--" comments, line comments and long-bracket
    comments, into savable comment lines; layer 3 makes tokens, decoding the
-   escapes of quoted strings and reading long-bracket strings as they are;
+   escapes of quoted strings (\u{XXX} included) and reading long-bracket
+   strings as Lua does: a line break right after the opening bracket
+   dropped, every line break one newline;
    layer 4 joins literals connected by ".." where the first one does not
    follow a name or ")" (then it is a call argument); layer 5 joins dotted
    names such as "voxlate.voxlate".  The argument walk is the shared one of
@@ -26,12 +28,14 @@
 #include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/c-ctype.h"
+#include "support/unistr.h"
 #include "support/xalloc.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -362,6 +366,44 @@ read_quoted_string (int quote)
             value = c_hex_value (d1) * 16 + c_hex_value (d2);
             break;
           }
+        case 'u':
+          /* "\u{XXX}": the UTF-8 form of the code point.  Anything else
+             keeps the text as written.  */
+          {
+            int d = phase1_getc ();
+            if (d != '{')
+              {
+                phase1_ungetc (d);
+                value = 'u';
+                break;
+              }
+            std::string digits;
+            unsigned long uc = 0;
+            while (c_hex_value (d = phase1_getc ()) >= 0)
+              {
+                digits.push_back ((char) d);
+                if (uc <= 0x10FFFF)
+                  uc = uc * 16 + (unsigned long) c_hex_value (d);
+              }
+            if (d == '}' && !digits.empty () && uc <= 0x10FFFF
+                && !(uc >= 0xD800 && uc <= 0xDFFF))
+              {
+                uint8_t bytes[6];
+                int n = u8_uctomb (bytes, (ucs4_t) uc, sizeof bytes);
+                for (int i = 0; i < n; i++)
+                  {
+                    nul |= (bytes[i] == 0);
+                    text_add (bytes[i]);
+                  }
+                continue;
+              }
+            phase1_ungetc (d);
+            text_add ('u');
+            text_add ('{');
+            for (char digit : digits)
+              text_add ((unsigned char) digit);
+            continue;
+          }
         case 'z':
           do
             c = phase1_getc ();
@@ -400,6 +442,10 @@ bool
 read_long_string (size_t level)
 {
   bool nul = false;
+  /* A line break right after the opening bracket is not part of the
+     string, and every line break in it (CR LF, LF CR, LF or CR) is one
+     newline, as Lua reads it.  */
+  bool first = true;
   for (;;)
     {
       int c;
@@ -408,8 +454,9 @@ read_long_string (size_t level)
           for (;;)
             {
               c = input.getc ();
-              if (c == ']' || c == '\n' || c == EOF)
+              if (c == ']' || c == '\n' || c == '\r' || c == EOF)
                 break;
+              first = false;
               nul |= (c == 0);
               text_add (c);
             }
@@ -418,6 +465,17 @@ read_long_string (size_t level)
       c = phase1_getc ();
       if (c == EOF)
         return nul;
+      if (c == '\n' || c == '\r')
+        {
+          int c2 = phase1_getc ();
+          if (c2 != (c == '\n' ? '\r' : '\n'))
+            phase1_ungetc (c2);
+          if (!first)
+            text_add ('\n');
+          first = false;
+          continue;
+        }
+      first = false;
       if (c != ']')
         {
           nul |= (c == 0);
