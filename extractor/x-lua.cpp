@@ -21,6 +21,7 @@
 #include "extractor/x-lua.h"
 
 #include "extractor/xv-balanced.h"
+#include "extractor/xv-brace-escape.h"
 #include "extractor/xv-c-comment.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
@@ -28,7 +29,6 @@
 #include "extractor/xv-scanner.h"
 #include "extractor/xv-token-buffer.h"
 #include "support/c-ctype.h"
-#include "support/unistr.h"
 #include "support/xalloc.h"
 
 #include <climits>
@@ -367,41 +367,17 @@ read_quoted_string (int quote)
             break;
           }
         case 'u':
-          /* "\u{XXX}": the UTF-8 form of the code point.  Anything else
-             keeps the text as written.  */
           {
-            int d = phase1_getc ();
-            if (d != '{')
+            /* "\u{XXX}": the UTF-8 form of the code point; anything else
+               keeps the text as written.  */
+            std::string bytes;
+            if (!read_brace_escape (phase1_getc, phase1_ungetc, bytes))
+              text_add ('u');
+            for (char b : bytes)
               {
-                phase1_ungetc (d);
-                value = 'u';
-                break;
+                nul |= (b == 0);
+                text_add ((unsigned char) b);
               }
-            std::string digits;
-            unsigned long uc = 0;
-            while (c_hex_value (d = phase1_getc ()) >= 0)
-              {
-                digits.push_back ((char) d);
-                if (uc <= 0x10FFFF)
-                  uc = uc * 16 + (unsigned long) c_hex_value (d);
-              }
-            if (d == '}' && !digits.empty () && uc <= 0x10FFFF
-                && !(uc >= 0xD800 && uc <= 0xDFFF))
-              {
-                uint8_t bytes[6];
-                int n = u8_uctomb (bytes, (ucs4_t) uc, sizeof bytes);
-                for (int i = 0; i < n; i++)
-                  {
-                    nul |= (bytes[i] == 0);
-                    text_add (bytes[i]);
-                  }
-                continue;
-              }
-            phase1_ungetc (d);
-            text_add ('u');
-            text_add ('{');
-            for (char digit : digits)
-              text_add ((unsigned char) digit);
             continue;
           }
         case 'z':
