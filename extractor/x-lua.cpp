@@ -342,6 +342,17 @@ read_quoted_string (int quote)
         {
         case EOF:
           return nul;
+        case '\n':
+        case '\r':
+          {
+            /* An escaped line break (CR LF and LF CR included) is one
+               newline.  */
+            int c2 = phase1_getc ();
+            if (c2 != (c == '\n' ? '\r' : '\n'))
+              phase1_ungetc (c2);
+            value = '\n';
+            break;
+          }
         case 'a': value = '\a'; break;
         case 'b': value = '\b'; break;
         case 'f': value = '\f'; break;

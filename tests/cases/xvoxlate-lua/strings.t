@@ -132,3 +132,24 @@ $ xvoxlate --omit-header --from-code=UTF-8 -o - u.lua
 > #: u.lua:2
 > msgid "u{110000} u{} u{4x uq"
 > msgstr ""
+
+=== a backslash before a line break gives one newline, also before CR LF
+file -e b.lua <<EOF
+_("one\\\r\ntwo")\r\n_("three\\\nfour")\r\n_("next")\r\n
+EOF
+$ xvoxlate --omit-header -o - b.lua
+> #: b.lua:1
+> msgid ""
+> "one\n"
+> "two"
+> msgstr ""
+>
+> #: b.lua:3
+> msgid ""
+> "three\n"
+> "four"
+> msgstr ""
+>
+> #: b.lua:5
+> msgid "next"
+> msgstr ""
