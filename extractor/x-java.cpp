@@ -680,6 +680,9 @@ do_getc_escaped ()
       return escaped + 0x0C;
     case 'r':
       return escaped + 0x0D;
+    case 's':
+      /* The escaped space of Java 15.  */
+      return escaped + ' ';
     case '"':
     case '\'':
     case '\\':

@@ -46,7 +46,7 @@ $ xvoxlate --omit-header --from-code=UTF-8 -o - A.java
 > msgid "after an escaped quote's text"
 > msgstr ""
 
-=== the escapes of literals: octal with the 0-3 rule, unknown escapes keep their backslash
+=== the escapes of literals: octal with the 0-3 rule, \s a space as in text blocks, unknown escapes keep their backslash
 file B.java <<EOF
 voxlate ("\101\1012 \477 \7x \3z");
 voxlate ("\b\t\n\f\r \" \' \\");
@@ -64,7 +64,7 @@ $ xvoxlate --omit-header -o - B.java
 > msgstr ""
 >
 > #: B.java:3
-> msgid "\\q \\s \\a"
+> msgid "\\q   \\a"
 > msgstr ""
 
 === surrogate escapes: a pair is one character, a lone one becomes U+FFFD with a warning
