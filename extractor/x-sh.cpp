@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -369,6 +370,8 @@ struct shell_word
 {
   shell_word_kind kind;
   bool has_text;                /* LIT holds the text (a literal word, a delimiter) */
+  bool control;                 /* an operator after which a command starts: & | ( ) */
+  bool quoted;                  /* a quote or an escape was part of the word */
   here_document_kind here_doc;  /* of a word_redirection */
   literal_word lit;
 };
@@ -657,6 +660,7 @@ read_dollar (shell_word *w, flag_context context)
   int c = phase2_getc ();
   if (c == '\'')
     {
+      w->quoted = true;
       read_ansi_c_string (&w->lit, w->kind == word_literal);
       return;
     }
@@ -676,6 +680,8 @@ shell_word_kind
 read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
 {
   w->has_text = false;
+  w->control = false;
+  w->quoted = false;
   w->here_doc = no_here_document;
   int c;
   for (;;)
@@ -736,6 +742,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
             }
           phase2_ungetc (next);
         }
+      w->control = true;
       return w->kind = c == ';' ? word_separator : word_other;
     }
 
@@ -791,10 +798,12 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
           else
             open_singlequoted_part ('\'');
           only_digits = false;
+          w->quoted = true;
           continue;
         }
       if (c == '"')
         {
+          w->quoted = true;
           if (open_singlequote)
             open_singlequote = false;   /* the end of a $"..." string */
           else if (open_doublequote)
@@ -808,6 +817,8 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
         break;
       if (c < '0' || c > '9')
         only_digits = false;
+      if (c >= quoted_bit)
+        w->quoted = true;
       if (w->kind == word_literal || delimiter)
         literal_word_append (&w->lit, raw_byte (c), input.line);
     }
@@ -822,6 +833,22 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
 }
 
 /* ============================ Commands ============================ */
+
+/* True for a reserved word after which the shell reads a command name,
+   as in "if gettext ...", "then gettext ..." or "{ gettext ...; }".  */
+bool
+is_command_prefix (const shell_word &w)
+{
+  if (w.kind != word_literal || w.quoted)
+    return false;
+  static const std::string_view words[] = { "!", "{", "do", "elif", "else", "if",
+                                            "then", "time", "until", "while" };
+  std::string_view text (w.lit.text.chars, w.lit.text.length);
+  for (std::string_view word : words)
+    if (text == word)
+      return true;
+  return false;
+}
 
 /* What the word after a redirection operator is.  */
 enum redirection_target
@@ -838,6 +865,10 @@ read_command (int looking_for, flag_context outer_context)
   command_call call;
   command_call_start (&call);
   bool first = true;
+  /* The command's name is a reserved word like "then" or "{": a keyword
+     right after it is taken as the command.  Otherwise the word after a
+     name that is no keyword is its argument, whatever it is.  */
+  bool after_prefix = false;
   redirection_target target = no_target;
   shell_word w;
   for (;;)
@@ -877,15 +908,35 @@ read_command (int looking_for, flag_context outer_context)
         target = w.here_doc == here_document_plain        ? here_document_delimiter
                  : w.here_doc == here_document_strip_tabs ? here_document_delimiter_strip_tabs
                                                           : ignored_target;
+      else if (w.control)
+        {
+          /* A pipe, a list operator or a parenthesis: a command starts
+             after it.  */
+          command_call_end (&call);
+          command_call_no_name (&call);
+        }
       else if (call.parser == nullptr)
         {
           if (kind == word_literal)
-            command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
+            {
+              command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
+              after_prefix = is_command_prefix (w);
+            }
           else
             command_call_no_name (&call);
         }
+      else if (after_prefix && kind == word_literal
+               && keyword_callshapes (scan.keywords, w.lit.text.chars, w.lit.text.length)
+                    != nullptr)
+        {
+          /* "then gettext ...": the keyword is the command.  */
+          command_call_end (&call);
+          command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
+          after_prefix = false;
+        }
       else
         {
+          after_prefix = false;
           call.iter = next_iter;
           command_call_argument (&scan, &call, kind == word_literal ? &w.lit : nullptr, context);
           if (kind == word_literal && command_call_decided (&call))
