@@ -17,7 +17,8 @@
    A closing backquote met inside a $(...) that it does not close ends the
    inner command list and is read again by the backquote level, which it
    closes.  Here-document bodies are read as data up to their terminator
-   line.  */
+   line, apart from the command substitutions of a body whose delimiter
+   is not quoted.  */
 
 #include "extractor/x-sh.h"
 
@@ -113,6 +114,7 @@ struct here_document
 {
   std::string delimiter;
   bool strip_tabs;              /* <<-: leading tabs do not count */
+  bool expand;                  /* the delimiter was not quoted */
 };
 /* Here-documents whose bodies start after the next newline.  */
 std::vector<here_document> pending_here_documents;
@@ -406,31 +408,76 @@ read_comment ()
   return c;
 }
 
+void read_substitution (int looking_for, flag_context context);
+void skip_arithmetic (bool subshell_possible);
+
 /* The bodies of the pending here-documents, each up to its terminator
-   line (or the end of input); nothing in them is extracted.  */
+   line (or the end of input).  A body is data, but when its delimiter was
+   not quoted the shell runs the command substitutions in it: those are
+   read as commands, so that "$(gettext ...)" lines in a usage text are
+   found.  */
 COLD void
 read_here_documents ()
 {
-  for (const here_document &doc : pending_here_documents)
+  std::vector<here_document> docs;
+  docs.swap (pending_here_documents);
+  for (const here_document &doc : docs)
     for (;;)
       {
         here_document_line.clear ();
+        bool substituted = false;
         int c;
         while ((c = raw_getc ()) != EOF && c != '\n')
-          here_document_line.push_back (static_cast<char> (c));
+          {
+            if (doc.expand)
+              {
+                if (c == '\\')
+                  {
+                    /* \$, \` and \\ stand for the character; a
+                       backslash-newline joins the lines.  */
+                    int next = raw_getc ();
+                    if (next == '\n')
+                      continue;
+                    here_document_line.push_back ('\\');
+                    if (next == EOF)
+                      break;
+                    here_document_line.push_back (static_cast<char> (next));
+                    continue;
+                  }
+                if (c == '$')
+                  {
+                    int next = raw_getc ();
+                    if (next == '(')
+                      {
+                        if (next_is_open_paren ())
+                          skip_arithmetic (false);
+                        else
+                          read_substitution (')', null_context);
+                        substituted = true;
+                        continue;
+                      }
+                    phase1_ungetc (next);
+                  }
+                else if (c == '`')
+                  {
+                    open_backquote ();
+                    read_substitution (closing_backquote, null_context);
+                    substituted = true;
+                    continue;
+                  }
+              }
+            here_document_line.push_back (static_cast<char> (c));
+          }
         size_t start = 0;
         if (doc.strip_tabs)
           while (start < here_document_line.size () && here_document_line[start] == '\t')
             start++;
-        if (here_document_line.compare (start, std::string::npos, doc.delimiter) == 0)
+        if (!substituted
+            && here_document_line.compare (start, std::string::npos, doc.delimiter) == 0)
           break;
         if (c == EOF)
-          {
-            pending_here_documents.clear ();
-            return;
-          }
+          return;
       }
-  pending_here_documents.clear ();
 }
 
 /* After '<' or '>': the rest of a redirection operator.  */
@@ -901,7 +948,7 @@ read_command (int looking_for, flag_context outer_context)
           if (target >= here_document_delimiter && w.has_text)
             pending_here_documents.push_back (
               here_document { std::string (w.lit.text.chars, w.lit.text.length),
-                              target == here_document_delimiter_strip_tabs });
+                              target == here_document_delimiter_strip_tabs, !w.quoted });
           target = no_target;
         }
       else if (kind == word_redirection)
