@@ -444,6 +444,11 @@ read_here_documents ()
                     here_document_line.push_back (static_cast<char> (next));
                     continue;
                   }
+                /* The body is outside any quote, whatever a substitution
+                   in it left open when it ran into the end of the input
+                   or into a backquote that closes an outer level.  */
+                open_singlequote = false;
+                open_doublequote = false;
                 if (c == '$')
                   {
                     int next = raw_getc ();
