@@ -119,6 +119,14 @@ desktop_parse (desktop_reader *reader, FILE *fp, const char *real_filename,
       line_number++;
       if (len > 0 && buf[len - 1] == '\n')
         len--;
+      /* Files written on other systems end their lines with CR LF; the CR
+         would otherwise end up in every value and break group headers.  */
+      if (len > 0 && buf[len - 1] == '\r')
+        len--;
+      size_t start = 0;
+      /* A byte-order mark some editors put before the first line.  */
+      if (line_number == 1 && len >= 3 && memcmp (buf, "\xEF\xBB\xBF", 3) == 0)
+        start = 3;
       if (memchr (buf, '\0', len) != nullptr)
         {
           /* A message about a place in the file: no program name.  */
@@ -126,7 +134,7 @@ desktop_parse (desktop_reader *reader, FILE *fp, const char *real_filename,
           error_at_line (EXIT_FAILURE, 0, logical_filename, line_number,
                          _("invalid NUL byte in desktop entry line"));
         }
-      std::string line (buf, len);
+      std::string line (buf + start, len - start);
 
       std::string group, key, locale, value;
       bool has_locale;

@@ -112,6 +112,9 @@ phase2_getc (awk_scanner &s)
         continue;
       token_buffer_append (&s.comment, c);
     }
+  /* The CR of a CR LF line end is no part of the comment.  */
+  if (c == '\n' && s.comment.length > 0 && s.comment.chars[s.comment.length - 1] == '\r')
+    s.comment.length--;
   token_buffer_append (&s.comment, '\0');
   savable_comment_add (s.comment.chars);
   return c;

@@ -14,12 +14,14 @@
    white space, the first line and a line right after another
    preprocessor line included.  Verbatim strings (@"...") take their
    characters straight from layer 2, so their line terminators stay as
-   written.  Escapes that give UTF-16 surrogates join into one character
+   written; so do raw strings ("""...""", three quotes or more), whose
+   multi-line form loses its first and last lines and the indentation of
+   its closing quotes.  Escapes that give UTF-16 surrogates join into one character
    when a high and a low one follow each other; a lone one becomes U+FFFD
    with a warning.  A character 0 ends the text of a string literal, with
    a warning.  Interpolated strings ($"...{x}...") are never message
    text, but the expressions in their holes are code, delivered as brace
-   blocks.
+   blocks; an interpolated raw string ($"""...""") is skipped whole.
 
    Identifier characters are those of the Unicode 4.0 categories, from
    bitmaps generated at build time (x-csharp.h).
@@ -778,6 +780,129 @@ read_verbatim (bool keep)
     }
 }
 
+/* A raw string literal after its QUOTES (three or more) opening quotes,
+   read below layer 3 as verbatim strings are; it ends at the same number
+   of quotes in a row, or at end of input.  A raw string whose opening
+   quotes end their line spans lines: its first and last lines (blank)
+   go, and the indentation of the closing quotes is taken off every
+   other line.  The text goes into the literal text when KEEP.  */
+inline bool
+is_raw_line_break (int c)
+{
+  return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+inline bool
+is_raw_blank (int c)
+{
+  return c == ' ' || c == '\t' || is_whitespace (c);
+}
+
+/* After an opening quote: the number of quotes in a row, that one
+   included, when they are three or more (a raw string); 2 for an empty
+   string; else 1.  The character after them is left to be read.  */
+size_t
+count_raw_quotes ()
+{
+  int c = phase3_getc ();
+  if (c != '"')
+    {
+      phase3_ungetc (c);
+      return 1;
+    }
+  c = phase3_getc ();
+  if (c != '"')
+    {
+      phase3_ungetc (c);
+      return 2;
+    }
+  size_t quotes = 3;
+  while ((c = phase3_getc ()) == '"')
+    quotes++;
+  phase3_ungetc (c);
+  return quotes;
+}
+
+void
+read_raw (size_t quotes, bool keep)
+{
+  std::vector<int> text;
+  for (;;)
+    {
+      int c = verbatim_getc ();
+      if (c == -1)
+        break;
+      if (c != '"')
+        {
+          text.push_back (c);
+          continue;
+        }
+      size_t run = 1;
+      while (run < quotes && (c = verbatim_getc ()) == '"')
+        run++;
+      if (run == quotes)
+        break;
+      text.insert (text.end (), run, '"');
+      if (c == -1)
+        break;
+      verbatim_ungetc (c);
+    }
+  if (!keep)
+    return;
+  /* The lines, each with the line break that ends it (none for the
+     last).  */
+  struct raw_line { size_t start, end, next; };
+  std::vector<raw_line> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size (); i++)
+    if (is_raw_line_break (text[i]))
+      {
+        size_t next = i + 1;
+        if (text[i] == '\r' && next < text.size () && text[next] == '\n')
+          next++;
+        lines.push_back ({ start, i, next });
+        start = next;
+        i = next - 1;
+      }
+  lines.push_back ({ start, text.size (), text.size () });
+  auto blank = [&] (const raw_line &l) {
+    for (size_t i = l.start; i < l.end; i++)
+      if (!is_raw_blank (text[i]))
+        return false;
+    return true;
+  };
+  literal_start ();
+  if (lines.size () < 3 || !blank (lines.front ()) || !blank (lines.back ()))
+    {
+      if (lines.size () == 2 && blank (lines.front ()) && blank (lines.back ()))
+        ;                       /* an empty multi-line raw string */
+      else
+        for (int c : text)
+          literal_append (c);
+      return;
+    }
+  const raw_line &closing = lines.back ();
+  size_t indent = closing.end - closing.start;
+  for (size_t k = 1; k + 1 < lines.size (); k++)
+    {
+      const raw_line &l = lines[k];
+      size_t from = l.start;
+      if (l.end - l.start >= indent
+          && std::equal (text.begin () + l.start, text.begin () + l.start + indent,
+                         text.begin () + closing.start))
+        from += indent;
+      else if (blank (l))
+        from = l.end;
+      for (size_t i = from; i < l.end; i++)
+        literal_append (text[i]);
+      /* The line break before the closing line is not part of the
+         text.  */
+      if (k + 2 < lines.size ())
+        for (size_t i = l.end; i < l.next; i++)
+          literal_append (text[i]);
+    }
+}
+
 /* Interpolated strings ($"...{x}...").  Their text is formatted at run
    time and never a msgid, but the expressions in their holes are code:
    layer 6 delivers a hole as a brace block (a "{" token, the tokens of
@@ -1120,8 +1245,16 @@ phase6_get (scanner_token *tp)
           return;
         case '"':
           {
+            size_t quotes = count_raw_quotes ();
+            if (quotes >= 3)
+              {
+                read_raw (quotes, true);
+                literal_finish (tp);
+                return;
+              }
             literal_start ();
-            accumulate_escaped (true, '"', tp->line_number);
+            if (quotes < 2)
+              accumulate_escaped (true, '"', tp->line_number);
             literal_finish (tp);
             return;
           }
@@ -1165,6 +1298,37 @@ phase6_get (scanner_token *tp)
           {
             int c1 = phase5_getc ();
             bool verbatim = false;
+            /* An interpolated raw string ($"""...""", $$"""...""") is
+               skipped whole.  */
+            bool dollars = false;
+            while (c1 == '$')
+              {
+                dollars = true;
+                c1 = phase5_getc ();
+              }
+            if (dollars && c1 != '"')
+              {
+                phase3_ungetc (c1);
+                tp->kind = tok_other;
+                return;
+              }
+            if (c1 == '"')
+              {
+                size_t quotes = count_raw_quotes ();
+                if (quotes >= 2 || dollars)
+                  {
+                    if (quotes >= 3)
+                      read_raw (quotes, false);
+                    else if (quotes == 1)
+                      {
+                        lexical_context = lexctx_string;
+                        accumulate_escaped (false, '"', tp->line_number);
+                        lexical_context = lexctx_code;
+                      }
+                    tp->kind = tok_interpolated;
+                    return;
+                  }
+              }
             if (c1 == '@')
               {
                 int c2 = phase5_getc ();

@@ -68,6 +68,10 @@ handle_pair (desktop_reader *reader, filepos *key_pos, const char *key, const ch
 void
 handle_comment (desktop_reader *, const char *text)
 {
+  /* The blanks between the "#" and the words are layout, as in the other
+     languages' comments.  */
+  while (*text == ' ' || *text == '\t')
+    text++;
   savable_comment_add (text);
 }
 

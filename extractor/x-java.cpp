@@ -171,6 +171,12 @@ phase1_ungetc (int c)
 int phase2_pushback[1];
 int phase2_pushback_length;
 
+/* True when the last byte layer 2 took from layer 1 was a plain
+   backslash that another one did not escape: a backslash right after it
+   is escaped by it and starts no Unicode escape, so "\\u0041" is a
+   backslash pair and the text "u0041", as the Java compiler reads it.  */
+bool phase2_odd_backslash;
+
 /* After a backslash: a Unicode escape (any number of letters "u" and
    four hexadecimal digits), or the backslash itself.  */
 COLD int
@@ -214,10 +220,20 @@ phase2_getc ()
     return phase2_pushback[--phase2_pushback_length];
   int c = phase1_getc ();
   if (__builtin_expect (c != '\\' && c != EOF, 1))
-    return c;
+    {
+      phase2_odd_backslash = false;
+      return c;
+    }
   if (c == EOF)
     return java_eof;
-  return phase2_backslash ();
+  if (phase2_odd_backslash)
+    {
+      phase2_odd_backslash = false;
+      return '\\';
+    }
+  c = phase2_backslash ();
+  phase2_odd_backslash = c == '\\';
+  return c;
 }
 
 void
@@ -337,7 +353,11 @@ template <typename Keep, typename Sink>
 HOT void
 direct_run (Keep keep, Sink sink)
 {
-  take_byte_run (input, keep, sink);
+  /* A run holds no backslash, and it ends any run of them.  */
+  take_byte_run (input, keep, [&] (const unsigned char *run, size_t n) {
+    phase2_odd_backslash = false;
+    sink (run, n);
+  });
 }
 
 constexpr auto drop_run = drop_byte_run;
@@ -660,6 +680,9 @@ do_getc_escaped ()
       return escaped + 0x0C;
     case 'r':
       return escaped + 0x0D;
+    case 's':
+      /* The escaped space of Java 15.  */
+      return escaped + ' ';
     case '"':
     case '\'':
     case '\\':
@@ -1178,6 +1201,7 @@ reset_layers ()
 {
   phase1_pushback_length = 0;
   phase2_pushback_length = 0;
+  phase2_odd_backslash = false;
   phase3_pushback_length = 0;
   while (phase5_pushback_length > 0)
     free_token (&phase5_pushback[--phase5_pushback_length]);

@@ -3,7 +3,9 @@
    A first line starting with "#" is skipped.  Layer 1 reads bytes and
    counts lines; layer 2 turns "--" comments, line comments and long-bracket
    comments, into savable comment lines; layer 3 makes tokens, decoding the
-   escapes of quoted strings and reading long-bracket strings as they are;
+   escapes of quoted strings (\u{XXX} included) and reading long-bracket
+   strings as Lua does: a line break right after the opening bracket
+   dropped, every line break one newline;
    layer 4 joins literals connected by ".." where the first one does not
    follow a name or ")" (then it is a call argument); layer 5 joins dotted
    names such as "voxlate.voxlate".  The argument walk is the shared one of
@@ -19,6 +21,7 @@
 #include "extractor/x-lua.h"
 
 #include "extractor/xv-balanced.h"
+#include "extractor/xv-brace-escape.h"
 #include "extractor/xv-c-comment.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
@@ -32,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -338,6 +342,17 @@ read_quoted_string (int quote)
         {
         case EOF:
           return nul;
+        case '\n':
+        case '\r':
+          {
+            /* An escaped line break (CR LF and LF CR included) is one
+               newline.  */
+            int c2 = phase1_getc ();
+            if (c2 != (c == '\n' ? '\r' : '\n'))
+              phase1_ungetc (c2);
+            value = '\n';
+            break;
+          }
         case 'a': value = '\a'; break;
         case 'b': value = '\b'; break;
         case 'f': value = '\f'; break;
@@ -361,6 +376,20 @@ read_quoted_string (int quote)
               }
             value = c_hex_value (d1) * 16 + c_hex_value (d2);
             break;
+          }
+        case 'u':
+          {
+            /* "\u{XXX}": the UTF-8 form of the code point; anything else
+               keeps the text as written.  */
+            std::string bytes;
+            if (!read_brace_escape (phase1_getc, phase1_ungetc, bytes))
+              text_add ('u');
+            for (char b : bytes)
+              {
+                nul |= (b == 0);
+                text_add ((unsigned char) b);
+              }
+            continue;
           }
         case 'z':
           do
@@ -400,6 +429,10 @@ bool
 read_long_string (size_t level)
 {
   bool nul = false;
+  /* A line break right after the opening bracket is not part of the
+     string, and every line break in it (CR LF, LF CR, LF or CR) is one
+     newline, as Lua reads it.  */
+  bool first = true;
   for (;;)
     {
       int c;
@@ -408,8 +441,9 @@ read_long_string (size_t level)
           for (;;)
             {
               c = input.getc ();
-              if (c == ']' || c == '\n' || c == EOF)
+              if (c == ']' || c == '\n' || c == '\r' || c == EOF)
                 break;
+              first = false;
               nul |= (c == 0);
               text_add (c);
             }
@@ -418,6 +452,17 @@ read_long_string (size_t level)
       c = phase1_getc ();
       if (c == EOF)
         return nul;
+      if (c == '\n' || c == '\r')
+        {
+          int c2 = phase1_getc ();
+          if (c2 != (c == '\n' ? '\r' : '\n'))
+            phase1_ungetc (c2);
+          if (!first)
+            text_add ('\n');
+          first = false;
+          continue;
+        }
+      first = false;
       if (c != ']')
         {
           nul |= (c == 0);

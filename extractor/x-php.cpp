@@ -23,6 +23,7 @@
 #include "extractor/x-php.h"
 
 #include "extractor/xv-balanced.h"
+#include "extractor/xv-brace-escape.h"
 #include "extractor/xv-c-comment.h"
 #include "extractor/xv-comment-line.h"
 #include "extractor/xv-comment.h"
@@ -36,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -456,6 +458,26 @@ read_double_quoted (bool *nul)
         case 'n': text_add ('\n'); continue;
         case 't': text_add ('\t'); continue;
         case 'r': text_add ('\r'); continue;
+        case 'v': text_add ('\v'); continue;
+        case 'e': text_add (0x1b); continue;
+        case 'f': text_add ('\f'); continue;
+        case 'u':
+          {
+            /* "\u{XXX}": the UTF-8 form of the code point; anything else
+               is no escape.  */
+            std::string bytes;
+            if (!read_brace_escape (phase1_getc, phase1_ungetc, bytes))
+              {
+                text_add ('\\');
+                text_add ('u');
+              }
+            for (char b : bytes)
+              {
+                *nul |= (b == 0);
+                text_add ((unsigned char) b);
+              }
+            continue;
+          }
         case '0': case '1': case '2': case '3':
         case '4': case '5': case '6': case '7':
           value = c1 - '0';

@@ -17,7 +17,8 @@
    A closing backquote met inside a $(...) that it does not close ends the
    inner command list and is read again by the backquote level, which it
    closes.  Here-document bodies are read as data up to their terminator
-   line.  */
+   line, apart from the command substitutions of a body whose delimiter
+   is not quoted.  */
 
 #include "extractor/x-sh.h"
 
@@ -34,6 +35,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -112,6 +114,7 @@ struct here_document
 {
   std::string delimiter;
   bool strip_tabs;              /* <<-: leading tabs do not count */
+  bool expand;                  /* the delimiter was not quoted */
 };
 /* Here-documents whose bodies start after the next newline.  */
 std::vector<here_document> pending_here_documents;
@@ -369,6 +372,8 @@ struct shell_word
 {
   shell_word_kind kind;
   bool has_text;                /* LIT holds the text (a literal word, a delimiter) */
+  bool control;                 /* an operator after which a command starts: & | ( ) */
+  bool quoted;                  /* a quote or an escape was part of the word */
   here_document_kind here_doc;  /* of a word_redirection */
   literal_word lit;
 };
@@ -403,31 +408,81 @@ read_comment ()
   return c;
 }
 
+void read_substitution (int looking_for, flag_context context);
+void skip_arithmetic (bool subshell_possible);
+
 /* The bodies of the pending here-documents, each up to its terminator
-   line (or the end of input); nothing in them is extracted.  */
+   line (or the end of input).  A body is data, but when its delimiter was
+   not quoted the shell runs the command substitutions in it: those are
+   read as commands, so that "$(gettext ...)" lines in a usage text are
+   found.  */
 COLD void
 read_here_documents ()
 {
-  for (const here_document &doc : pending_here_documents)
+  std::vector<here_document> docs;
+  docs.swap (pending_here_documents);
+  for (const here_document &doc : docs)
     for (;;)
       {
         here_document_line.clear ();
+        bool substituted = false;
         int c;
         while ((c = raw_getc ()) != EOF && c != '\n')
-          here_document_line.push_back (static_cast<char> (c));
+          {
+            if (doc.expand)
+              {
+                if (c == '\\')
+                  {
+                    /* \$, \` and \\ stand for the character; a
+                       backslash-newline joins the lines.  */
+                    int next = raw_getc ();
+                    if (next == '\n')
+                      continue;
+                    here_document_line.push_back ('\\');
+                    if (next == EOF)
+                      break;
+                    here_document_line.push_back (static_cast<char> (next));
+                    continue;
+                  }
+                /* The body is outside any quote, whatever a substitution
+                   in it left open when it ran into the end of the input
+                   or into a backquote that closes an outer level.  */
+                open_singlequote = false;
+                open_doublequote = false;
+                if (c == '$')
+                  {
+                    int next = raw_getc ();
+                    if (next == '(')
+                      {
+                        if (next_is_open_paren ())
+                          skip_arithmetic (false);
+                        else
+                          read_substitution (')', null_context);
+                        substituted = true;
+                        continue;
+                      }
+                    phase1_ungetc (next);
+                  }
+                else if (c == '`')
+                  {
+                    open_backquote ();
+                    read_substitution (closing_backquote, null_context);
+                    substituted = true;
+                    continue;
+                  }
+              }
+            here_document_line.push_back (static_cast<char> (c));
+          }
         size_t start = 0;
         if (doc.strip_tabs)
           while (start < here_document_line.size () && here_document_line[start] == '\t')
             start++;
-        if (here_document_line.compare (start, std::string::npos, doc.delimiter) == 0)
+        if (!substituted
+            && here_document_line.compare (start, std::string::npos, doc.delimiter) == 0)
           break;
         if (c == EOF)
-          {
-            pending_here_documents.clear ();
-            return;
-          }
+          return;
       }
-  pending_here_documents.clear ();
 }
 
 /* After '<' or '>': the rest of a redirection operator.  */
@@ -657,6 +712,7 @@ read_dollar (shell_word *w, flag_context context)
   int c = phase2_getc ();
   if (c == '\'')
     {
+      w->quoted = true;
       read_ansi_c_string (&w->lit, w->kind == word_literal);
       return;
     }
@@ -676,6 +732,8 @@ shell_word_kind
 read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
 {
   w->has_text = false;
+  w->control = false;
+  w->quoted = false;
   w->here_doc = no_here_document;
   int c;
   for (;;)
@@ -736,6 +794,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
             }
           phase2_ungetc (next);
         }
+      w->control = true;
       return w->kind = c == ';' ? word_separator : word_other;
     }
 
@@ -791,10 +850,12 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
           else
             open_singlequoted_part ('\'');
           only_digits = false;
+          w->quoted = true;
           continue;
         }
       if (c == '"')
         {
+          w->quoted = true;
           if (open_singlequote)
             open_singlequote = false;   /* the end of a $"..." string */
           else if (open_doublequote)
@@ -808,6 +869,8 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
         break;
       if (c < '0' || c > '9')
         only_digits = false;
+      if (c >= quoted_bit)
+        w->quoted = true;
       if (w->kind == word_literal || delimiter)
         literal_word_append (&w->lit, raw_byte (c), input.line);
     }
@@ -822,6 +885,22 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
 }
 
 /* ============================ Commands ============================ */
+
+/* True for a reserved word after which the shell reads a command name,
+   as in "if gettext ...", "then gettext ..." or "{ gettext ...; }".  */
+bool
+is_command_prefix (const shell_word &w)
+{
+  if (w.kind != word_literal || w.quoted)
+    return false;
+  static const std::string_view words[] = { "!", "{", "do", "elif", "else", "if",
+                                            "then", "time", "until", "while" };
+  std::string_view text (w.lit.text.chars, w.lit.text.length);
+  for (std::string_view word : words)
+    if (text == word)
+      return true;
+  return false;
+}
 
 /* What the word after a redirection operator is.  */
 enum redirection_target
@@ -838,6 +917,10 @@ read_command (int looking_for, flag_context outer_context)
   command_call call;
   command_call_start (&call);
   bool first = true;
+  /* The command's name is a reserved word like "then" or "{": a keyword
+     right after it is taken as the command.  Otherwise the word after a
+     name that is no keyword is its argument, whatever it is.  */
+  bool after_prefix = false;
   redirection_target target = no_target;
   shell_word w;
   for (;;)
@@ -870,22 +953,42 @@ read_command (int looking_for, flag_context outer_context)
           if (target >= here_document_delimiter && w.has_text)
             pending_here_documents.push_back (
               here_document { std::string (w.lit.text.chars, w.lit.text.length),
-                              target == here_document_delimiter_strip_tabs });
+                              target == here_document_delimiter_strip_tabs, !w.quoted });
           target = no_target;
         }
       else if (kind == word_redirection)
         target = w.here_doc == here_document_plain        ? here_document_delimiter
                  : w.here_doc == here_document_strip_tabs ? here_document_delimiter_strip_tabs
                                                           : ignored_target;
+      else if (w.control)
+        {
+          /* A pipe, a list operator or a parenthesis: a command starts
+             after it.  */
+          command_call_end (&call);
+          command_call_no_name (&call);
+        }
       else if (call.parser == nullptr)
         {
           if (kind == word_literal)
-            command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
+            {
+              command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
+              after_prefix = is_command_prefix (w);
+            }
           else
             command_call_no_name (&call);
         }
+      else if (after_prefix && kind == word_literal
+               && keyword_callshapes (scan.keywords, w.lit.text.chars, w.lit.text.length)
+                    != nullptr)
+        {
+          /* "then gettext ...": the keyword is the command.  */
+          command_call_end (&call);
+          command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
+          after_prefix = false;
+        }
       else
         {
+          after_prefix = false;
           call.iter = next_iter;
           command_call_argument (&scan, &call, kind == word_literal ? &w.lit : nullptr, context);
           if (kind == word_literal && command_call_decided (&call))

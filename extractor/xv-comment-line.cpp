@@ -43,7 +43,9 @@ size_t
 comment_line_buffer::hand_over (char *text, size_t length, size_t chars_to_remove)
 {
   length = chars_to_remove <= length ? length - chars_to_remove : 0;
-  while (length >= 1 && (text[length - 1] == ' ' || text[length - 1] == '\t'))
+  /* A carriage return there is the first half of a CR LF line end.  */
+  while (length >= 1
+         && (text[length - 1] == ' ' || text[length - 1] == '\t' || text[length - 1] == '\r'))
     length--;
   text[length] = '\0';
   savable_comment_add (text);

@@ -3,7 +3,8 @@
    the line's characters (bytes in the source encoding, or code points that
    the buffer stores as UTF-8 for scanners that decode their input), and
    ends the line, which cuts the given number of trailing bytes (the
-   comment's closing delimiter) and then trailing blanks and tabs, and hands
+   comment's closing delimiter) and then trailing blanks, tabs and carriage
+   returns (of CR LF line ends), and hands
    the line to savable_comment_add.  An empty line is handed over as well.
    The buffer grows to twice its size plus 10 when full.  */
 #ifndef VOX_EXTRACTOR_XV_COMMENT_LINE_H
@@ -38,7 +39,7 @@ public:
   void add_unicode (uint32_t uc);
 
   /* Ends the line: drops CHARS_TO_REMOVE trailing bytes, then trailing
-     blanks and tabs, and hands the line to savable_comment_add.  */
+     blanks, tabs and carriage returns, and hands the line to savable_comment_add.  */
   void line_end (size_t chars_to_remove);
 
   /* The same trimming and hand-over for a line that a scanner built

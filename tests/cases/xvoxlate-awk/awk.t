@@ -202,3 +202,14 @@ $ echo old > out.po; xvoxlate --omit-header -c --from-code=UTF-8 -o out.po b.awk
 2> Please specify the correct source encoding through --from-code.
 > status 1
 > old
+
+=== CR LF line ends: the CR is no part of a comment line
+file -e a.awk <<EOF
+# TRANSLATORS: the greeting  \r
+{ print _"Hello" }\r
+EOF
+$ xvoxlate --omit-header -c -o - a.awk
+> #. TRANSLATORS: the greeting  
+> #: a.awk:2
+> msgid "Hello"
+> msgstr ""

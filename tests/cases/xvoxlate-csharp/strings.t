@@ -334,3 +334,51 @@ $ xvoxlate --omit-header -o - J.cs
 2> Non-ASCII character at ./J.cs:1.
 2> Please specify the source encoding through --from-code.
 ? 1
+
+=== raw strings: quotes inside are text; a multi-line one loses its first and last lines and the closing quotes' indentation; an interpolated one files nothing
+file -e r.cs <<EOF
+GetString("""Raw "quoted" text""");
+GetString(""""Four """ quotes"""");
+GetString("""
+    First line
+      indented "q"
+
+    Last line
+    """);
+GetString("""\r\n  crlf one\r\n  crlf two\r\n  """);
+GetString($$"""{{x}} "raw" GetString("in text")""");
+var json = """{"k": GetString("no call"), "v": 1}""";
+GetString("after");
+GetString("");
+EOF
+$ xvoxlate --omit-header -o - r.cs
+2> r.cs:13: warning: interpolated string not extracted: its text is formatted at run time
+> #: r.cs:1
+> msgid "Raw \"quoted\" text"
+> msgstr ""
+>
+> #: r.cs:2
+> msgid "Four \"\"\" quotes"
+> msgstr ""
+>
+> #: r.cs:3
+> msgid ""
+> "First line\n"
+> "  indented \"q\"\n"
+> "\n"
+> "Last line"
+> msgstr ""
+>
+> #: r.cs:9
+> msgid ""
+> "crlf one\r\n"
+> "crlf two"
+> msgstr ""
+>
+> #: r.cs:15
+> msgid "after"
+> msgstr ""
+>
+> #: r.cs:16
+> msgid ""
+> msgstr ""

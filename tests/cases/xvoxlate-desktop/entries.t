@@ -1,7 +1,7 @@
 # Desktop entry files: the values of the translatable keys (Name,
 # GenericName, Comment, and the list Keywords by default) without a locale
 # suffix, with the comment lines directly before them (the text after the
-# "#", blanks and all).
+# "#" and its leading blanks).
 
 === standard keys, list values, escapes and comments
 file viewer.desktop <<EOF
@@ -27,8 +27,8 @@ Icon=viewer
 Name=New Window
 EOF
 $ xvoxlate --omit-header -c -o - viewer.desktop
-> #.  TRANSLATORS: the application's name
-> #.   keep it short
+> #. TRANSLATORS: the application's name
+> #. keep it short
 > #: viewer.desktop:6
 > msgid "Image Viewer"
 > msgstr ""
@@ -47,7 +47,7 @@ $ xvoxlate --omit-header -c -o - viewer.desktop
 > msgid "picture;photo\\;image;gallery;"
 > msgstr ""
 >
-> #.  An action's name
+> #. An action's name
 > #: viewer.desktop:20
 > msgid "New Window"
 > msgstr ""
@@ -134,4 +134,30 @@ $ sed -n '1,/^msgid ""/p' out.pot | grep '^#[.:]' || echo header without positio
 $ sed -n '/^#: /,$p' out.pot
 > #: e.desktop:4
 > msgid "Shown"
+> msgstr ""
+
+=== CR LF line ends and a byte-order mark: the CR is no part of the value, the header still a group
+file -e w.desktop <<EOF
+\xEF\xBB\xBF# Translators: the name\r
+Name=Viewer\r
+[Desktop Entry]\r
+# dropped at the group header above the next key\r
+[Desktop Entry]\r
+# TRANSLATORS:\tsearch words\r
+Keywords=view;show;\r
+Comment=Shows \\r\r
+EOF
+$ xvoxlate --omit-header -c -o - w.desktop
+> #. Translators: the name
+> #: w.desktop:2
+> msgid "Viewer"
+> msgstr ""
+>
+>e #. TRANSLATORS:\tsearch words
+> #: w.desktop:7
+> msgid "view;show;"
+> msgstr ""
+>
+> #: w.desktop:8
+> msgid "Shows \r"
 > msgstr ""

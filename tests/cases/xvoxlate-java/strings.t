@@ -2,14 +2,16 @@
 # the escapes of literals, surrogate pairs, joining with "+", a character
 # 0, and text blocks.
 
-=== Unicode escapes take any number of letters u; a broken one stays as written
+=== Unicode escapes take any number of letters u; a broken one stays as written; a backslash after an odd run of backslashes starts none
 file A.java <<EOF
 voxlate ("\u0041 \uuuu0042 \u00e9");
 voxlate ("\u41x and \uz");
 voxlate ("\uD83u \uuu12u3: a letter u after the digits");
 voxlate \u0028"escaped parenthesis");
 voxlate ("escaped quote ends\u0022);
-voxlate ("\\u0041 is still an escape");
+voxlate ("\\u0041 is no escape: the backslash is escaped");
+voxlate ("\\\u0041 three, \\\\u0041 four");
+s.replace ("\"", "\\u0022"); voxlate ("after an escaped quote's text");
 EOF
 $ xvoxlate --omit-header --from-code=UTF-8 -o - A.java
 > #: A.java:1
@@ -33,10 +35,18 @@ $ xvoxlate --omit-header --from-code=UTF-8 -o - A.java
 > msgstr ""
 >
 > #: A.java:6
-> msgid "\\A is still an escape"
+> msgid "\\u0041 is no escape: the backslash is escaped"
+> msgstr ""
+>
+> #: A.java:7
+> msgid "\\A three, \\\\u0041 four"
+> msgstr ""
+>
+> #: A.java:8
+> msgid "after an escaped quote's text"
 > msgstr ""
 
-=== the escapes of literals: octal with the 0-3 rule, unknown escapes keep their backslash
+=== the escapes of literals: octal with the 0-3 rule, \s a space as in text blocks, unknown escapes keep their backslash
 file B.java <<EOF
 voxlate ("\101\1012 \477 \7x \3z");
 voxlate ("\b\t\n\f\r \" \' \\");
@@ -54,7 +64,7 @@ $ xvoxlate --omit-header -o - B.java
 > msgstr ""
 >
 > #: B.java:3
-> msgid "\\q \\s \\a"
+> msgid "\\q   \\a"
 > msgstr ""
 
 === surrogate escapes: a pair is one character, a lone one becomes U+FFFD with a warning

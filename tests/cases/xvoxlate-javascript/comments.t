@@ -45,6 +45,6 @@ $ xvoxlate -c --omit-header -o - c.js
 $ xvoxlate -cTRANSLATORS --omit-header -o - c.js | grep '^#\.'
 > #. TRANSLATORS: a line comment
 
-=== a line comment keeps the carriage return of a CR LF line end
+=== a CR LF line end is one line end: its carriage return is no part of a line comment
 $ printf '// crlf\r\n_("x")\r\n' > r.js && xvoxlate -c --omit-header -o - r.js | od -c | sed -n 1p
-> 0000000   #   .       c   r   l   f  \r  \n   #   :       r   .   j   s
+> 0000000   #   .       c   r   l   f  \n   #   :       r   .   j   s   :

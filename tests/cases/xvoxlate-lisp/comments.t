@@ -84,3 +84,23 @@ $ xvoxlate --omit-header -o - a.lisp
 > #, no-lisp-format
 > msgid "~A not a format"
 > msgstr ""
+
+=== CR LF line ends: the CR is no part of a line or block comment line
+file -e a.lisp <<EOF
+;; TRANSLATORS: a line comment\r
+(voxlate "one")\r
+#| TRANSLATORS: a block\r
+   on two lines |#\r
+(voxlate "two")\r
+EOF
+$ xvoxlate --omit-header -c -o - a.lisp
+> #. TRANSLATORS: a line comment
+> #: a.lisp:2
+> msgid "one"
+> msgstr ""
+>
+> #. TRANSLATORS: a block
+> #. on two lines
+> #: a.lisp:5
+> msgid "two"
+> msgstr ""

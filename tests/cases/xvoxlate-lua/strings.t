@@ -1,5 +1,5 @@
 # Lua strings: quoted strings with their escapes decoded, long-bracket
-# strings kept as they are, ".." joining only where a string starts an
+# strings kept as Lua reads them, ".." joining only where a string starts an
 # expression, and the escape that gives the byte 0.
 
 === escapes, long strings and joining
@@ -50,9 +50,7 @@ $ xvoxlate --omit-header -o - s.lua
 > msgstr ""
 >
 > #: s.lua:10
-> msgid ""
-> "\n"
-> "two lines"
+> msgid "two lines"
 > msgstr ""
 >
 > #: s.lua:12
@@ -92,4 +90,66 @@ EOF
 $ xvoxlate --omit-header -o - -a -c a.lua b.lua
 > #: b.lua:1
 > msgid "ab"
+> msgstr ""
+
+=== a long string drops the line break right after its opening bracket and reads every line break as one newline, CR LF included
+file -e l.lua <<EOF
+print(_[[\nUsage: tool [options]\n  -h  help\n]])\nprint(_[==[\r\nline one\r\nline two]==])\nprint(_[[\r\rkept blank line]])\n_("after")
+EOF
+$ xvoxlate --omit-header -o - l.lua
+> #: l.lua:1
+> msgid ""
+> "Usage: tool [options]\n"
+> "  -h  help\n"
+> msgstr ""
+>
+> #: l.lua:5
+> msgid ""
+> "line one\n"
+> "line two"
+> msgstr ""
+>
+> #: l.lua:8
+> msgid ""
+> "\n"
+> "kept blank line"
+> msgstr ""
+>
+> #: l.lua:9
+> msgid "after"
+> msgstr ""
+
+=== the escape \u{XXX} gives the UTF-8 form of the code point; a malformed one keeps its text
+file u.lua <<EOF
+_("caf\u{E9} \u{1F600} \u{48}")
+_("\u{110000} \u{} \u{4x \uq")
+EOF
+$ xvoxlate --omit-header --from-code=UTF-8 -o - u.lua
+> #: u.lua:1
+> msgid "café 😀 H"
+> msgstr ""
+>
+> #: u.lua:2
+> msgid "u{110000} u{} u{4x uq"
+> msgstr ""
+
+=== a backslash before a line break gives one newline, also before CR LF
+file -e b.lua <<EOF
+_("one\\\r\ntwo")\r\n_("three\\\nfour")\r\n_("next")\r\n
+EOF
+$ xvoxlate --omit-header -o - b.lua
+> #: b.lua:1
+> msgid ""
+> "one\n"
+> "two"
+> msgstr ""
+>
+> #: b.lua:3
+> msgid ""
+> "three\n"
+> "four"
+> msgstr ""
+>
+> #: b.lua:5
+> msgid "next"
 > msgstr ""

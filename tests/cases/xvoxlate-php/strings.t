@@ -50,6 +50,26 @@ $ xvoxlate --omit-header -o - s.php
 > "line"
 > msgstr ""
 
+=== double-quoted strings know \v, \e, \f and \u{XXX}; a malformed \u keeps its backslash; single-quoted strings know none of them
+file u.php <<EOF
+<?php
+_("caf\u{e9} \u{1F600} \v\e\f");
+_("\u{110000} \u{} \u{4x \uq");
+_('\u{e9} \e');
+EOF
+$ xvoxlate --omit-header --from-code=UTF-8 -o - u.php
+> #: u.php:2
+> msgid "café 😀 \v\033\f"
+> msgstr ""
+>
+> #: u.php:3
+> msgid "\\u{110000} \\u{} \\u{4x \\uq"
+> msgstr ""
+>
+> #: u.php:4
+> msgid "\\u{e9} \\e"
+> msgstr ""
+
 === an escape that gives the byte 0 ends the text, also of strings joined to it, with a warning
 file z.php <<EOF
 <?php

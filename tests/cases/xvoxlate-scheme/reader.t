@@ -143,3 +143,25 @@ $ xvoxlate --omit-header -k --keyword=vox}late --keyword=vox}#late -kvoxlate -o 
 > "braced"
 > "brace inside"
 > "escaped end"
+
+=== CR LF line ends: the CR is no part of a comment line
+file -e a.scm <<EOF
+;; TRANSLATORS: the title\r
+(voxlate "Title")\r
+#!\r
+TRANSLATORS: in a "#!" comment\r
+!#\r
+(voxlate "Other")\r
+EOF
+$ xvoxlate --omit-header -c -o - a.scm
+> #. TRANSLATORS: the title
+> #: a.scm:2
+> msgid "Title"
+> msgstr ""
+>
+> #.
+> #. TRANSLATORS: in a "#!" comment
+> #.
+> #: a.scm:6
+> msgid "Other"
+> msgstr ""

@@ -80,6 +80,16 @@ $ timeout 10 xvoxlate --omit-header -o - m.sh
 > msgid "after arithmetic"
 > msgstr ""
 
+=== a substitution in a here-document body that a backquote of an outer level ends leaves no quote open
+# The body's next backquote opens a substitution of its own.
+file b.sh <<EOF
+`<<F
+\\\s`<<F
+$('''\`
+EOF
+$ timeout 10 xvoxlate --omit-header -o - b.sh; echo "status $?"
+> status 0
+
 === random unbalanced scripts end
 file gen.py <<EOF
 import random

@@ -1,6 +1,7 @@
 # Here-documents: the body after <<WORD or <<-WORD, quoted or not, is
-# data up to its terminator line; nothing in it is extracted and its
-# quotes open nothing.
+# data up to its terminator line and its quotes open nothing; only the
+# command substitutions of a body whose delimiter is not quoted are read
+# as commands.
 
 === bodies of every form are skipped; the script goes on after the terminator
 file h.sh <<EOF
@@ -107,4 +108,54 @@ voxlate 'never'
 EOF
 $ xvoxlate --omit-header --no-location -o - u.sh
 > msgid "before"
+> msgstr ""
+
+=== in a body whose delimiter is not quoted, command substitutions are read as commands
+# A line that holds a substitution never ends the body, even when the
+# rest of it is the delimiter.
+file v.sh <<EOF
+usage() {
+	cat <<END
+$(voxlate 'Usage: prog [OPTION]...')
+Don't stop: \$(voxlate 'escaped') \`voxlate 'escaped too'\`
+  `voxlate 'in backquotes'` and $((1 + (2))) $(printf "$(voxlate '%s files')"
+  )END
+$(voxlate "two \
+lines")
+END
+}
+cat <<'END'
+$(voxlate 'quoted: data')
+END
+cat <<\END
+$(voxlate 'escaped: data')
+END
+	cat <<-END
+	$(voxlate 'after tabs')
+	END
+voxlate 'after the bodies'
+EOF
+$ xvoxlate --omit-header -o - v.sh
+> #: v.sh:3
+> msgid "Usage: prog [OPTION]..."
+> msgstr ""
+>
+> #: v.sh:5
+> msgid "in backquotes"
+> msgstr ""
+>
+> #: v.sh:5
+> msgid "%s files"
+> msgstr ""
+>
+> #: v.sh:7
+> msgid "two lines"
+> msgstr ""
+>
+> #: v.sh:18
+> msgid "after tabs"
+> msgstr ""
+>
+> #: v.sh:20
+> msgid "after the bodies"
 > msgstr ""

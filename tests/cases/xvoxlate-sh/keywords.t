@@ -80,6 +80,69 @@ $ xvoxlate --omit-header --no-location -o - d.sh
 > msgid "after a variable"
 > msgstr ""
 
+=== a command starts after a pipe, a list operator and a parenthesis, and a keyword after a reserved word is the command
+# The reserved word takes only a keyword as its command: otherwise the
+# word after it is its argument, as after any command name.
+file r.sh <<EOF
+test -n "$x" && voxlate 'after and'
+false || voxlate 'after or'
+echo "$x" | voxlate 'after a pipe'
+sleep 1 & voxlate 'after an ampersand'
+case $1 in
+  h) voxlate 'after a pattern' ;;
+esac
+if voxlate 'after if'; then voxlate 'after then'; else voxlate 'after else'; fi
+while false; do voxlate 'after do'; done
+{ voxlate 'in a group'; }
+! voxlate 'after a bang'
+then echo 'x' voxlate 'an argument'
+'then' voxlate 'after a quoted then'
+EOF
+$ xvoxlate --omit-header -o - r.sh
+> #: r.sh:1
+> msgid "after and"
+> msgstr ""
+>
+> #: r.sh:2
+> msgid "after or"
+> msgstr ""
+>
+> #: r.sh:3
+> msgid "after a pipe"
+> msgstr ""
+>
+> #: r.sh:4
+> msgid "after an ampersand"
+> msgstr ""
+>
+> #: r.sh:6
+> msgid "after a pattern"
+> msgstr ""
+>
+> #: r.sh:8
+> msgid "after if"
+> msgstr ""
+>
+> #: r.sh:8
+> msgid "after then"
+> msgstr ""
+>
+> #: r.sh:8
+> msgid "after else"
+> msgstr ""
+>
+> #: r.sh:9
+> msgid "after do"
+> msgstr ""
+>
+> #: r.sh:10
+> msgid "in a group"
+> msgstr ""
+>
+> #: r.sh:11
+> msgid "after a bang"
+> msgstr ""
+
 === a non-literal argument takes its place in the count
 file n.sh <<EOF
 voxlate "$x" 'second'

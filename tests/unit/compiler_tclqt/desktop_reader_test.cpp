@@ -112,6 +112,25 @@ TEST (DesktopParse, EveryKindOfLine)
              expected);
 }
 
+TEST (DesktopParse, CrLfLineEndsAndByteOrderMark)
+{
+  std::vector<std::string> expected = {
+    "group Desktop Entry",
+    "comment < note>",
+    "pair shown.desktop:3 Name - <Viewer>",
+    "text <>",
+    "text <\xEF\xBB\xBF[late mark]>",
+    "pair shown.desktop:6 Comment - <only CR\r\\r>",
+  };
+  EXPECT_EQ (parse ("\xEF\xBB\xBF[Desktop Entry]\r\n"
+                    "# note\r\n"
+                    "Name=Viewer\r\n"
+                    "\r\n"
+                    "\xEF\xBB\xBF[late mark]\n"
+                    "Comment=only CR\r\\r\r"),
+             expected);
+}
+
 TEST (DesktopParse, EmptyInputCallsNothing)
 {
   EXPECT_TRUE (parse ("").empty ());
