@@ -841,6 +841,20 @@ message_list_list_append_list (message_list_list *mllp, message_list_list *mllp2
     message_list_list_append (mllp, mllp2->item[j]);
 }
 
+/* Whether every form of MP's translation is empty: "" as well as the
+   empty forms of an untranslated plural message.  */
+static bool
+all_forms_empty (const message *mp)
+{
+  for (size_t k = 0; k < mp->msgstr_len; k++)
+    if (mp->msgstr[k] != '\0')
+      return false;
+  return true;
+}
+
+/* The first list's message wins, except that a translated one wins over
+   an untranslated one, so that a compendium's translation is taken for a
+   message that def.po holds untranslated, plural or not.  */
 message *
 message_list_list_search (message_list_list *mllp, const char *msgctxt, const char *msgid)
 {
@@ -851,7 +865,7 @@ message_list_list_search (message_list_list *mllp, const char *msgctxt, const ch
       message *mp = message_list_search (mllp->item[j], msgctxt, msgid);
       if (mp)
         {
-          int weight = (mp->msgstr_len == 1 && mp->msgstr[0] == '\0') ? 1 : 2;
+          int weight = all_forms_empty (mp) ? 1 : 2;
           if (weight > best_weight)
             {
               best = mp;

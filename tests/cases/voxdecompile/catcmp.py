@@ -171,4 +171,5 @@ def main():
     return compare(mo_table(first), mo_table(second))
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

@@ -219,3 +219,56 @@ $ voxupdate -q -C comp.po def.po ref.pot
 >
 > msgid "Open"
 > msgstr "Öffnen"
+
+=== an untranslated message of def.po, plural or not, takes the compendium's translation
+file def.po <<EOF
+msgid ""
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
+"Plural-Forms: nplurals=2; plural=(n != 1);\n"
+
+msgid "%d file"
+msgid_plural "%d files"
+msgstr[0] ""
+msgstr[1] ""
+
+msgid "%d line"
+msgid_plural "%d lines"
+msgstr[0] "%d Zeile (def)"
+msgstr[1] "%d Zeilen (def)"
+
+msgid "Close"
+msgstr ""
+EOF
+file comp.po <<EOF
+msgid "%d file"
+msgid_plural "%d files"
+msgstr[0] "%d Datei"
+msgstr[1] "%d Dateien"
+
+msgid "%d line"
+msgid_plural "%d lines"
+msgstr[0] "%d Zeile"
+msgstr[1] "%d Zeilen"
+
+msgid "Close"
+msgstr "Schliessen"
+EOF
+$ voxupdate -q -C comp.po def.po def.po
+> msgid ""
+> msgstr ""
+> "Content-Type: text/plain; charset=UTF-8\n"
+> "Plural-Forms: nplurals=2; plural=(n != 1);\n"
+>
+> msgid "%d file"
+> msgid_plural "%d files"
+> msgstr[0] "%d Datei"
+> msgstr[1] "%d Dateien"
+>
+> msgid "%d line"
+> msgid_plural "%d lines"
+> msgstr[0] "%d Zeile (def)"
+> msgstr[1] "%d Zeilen (def)"
+>
+> msgid "Close"
+> msgstr "Schliessen"
