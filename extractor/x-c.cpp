@@ -3,7 +3,8 @@
    A stack of numbered layers reads one source file byte by byte.  Layers
    0 to 4 pass characters (a byte value or EOF): CR LF normalisation, line
    counting with backslash-newline joining, trigraphs, a second joining
-   pass, comments.  Layers 5 to 8 pass preprocessing tokens: tokenising,
+   pass, comments.  Layers 5 to 8 pass preprocessing tokens: tokenising
+   (encoding prefixes, C++ raw strings and digit separators included),
    "#" only at line starts, directives (#line relocation; #define bodies
    pass through), PRI format macros, line-end bookkeeping for the comment
    rule, ObjectiveC @"..." and the joining of adjacent literals.  x_c_lex
