@@ -3,7 +3,8 @@
    A stack of numbered layers reads one source file byte by byte.  Layers
    0 to 4 pass characters (a byte value or EOF): CR LF normalisation, line
    counting with backslash-newline joining, trigraphs, a second joining
-   pass, comments.  Layers 5 to 8 pass preprocessing tokens: tokenising,
+   pass, comments.  Layers 5 to 8 pass preprocessing tokens: tokenising
+   (encoding prefixes, C++ raw strings and digit separators included),
    "#" only at line starts, directives (#line relocation; #define bodies
    pass through), PRI format macros, line-end bookkeeping for the comment
    rule, ObjectiveC @"..." and the joining of adjacent literals.  x_c_lex
@@ -328,7 +329,10 @@ phase2_ungetc (int c)
 
 /* ======= Layer 3: backslash-newline again, after trigraph "??/" ======= */
 
-int phase3_pushback[2];
+/* Three slots: a number reads the character after a "'" to tell a digit
+   separator from a character constant, and may put both back on top of
+   one character held here.  */
+int phase3_pushback[3];
 int phase3_pushback_length;
 
 COLD int
@@ -413,7 +417,7 @@ phase3_ungetc (int c)
 {
   if (c == EOF)
     return;
-  if (phase3_pushback_length == 2)
+  if (phase3_pushback_length == 3)
     abort ();
   phase3_pushback[phase3_pushback_length++] = c;
 }
@@ -619,13 +623,13 @@ int phase5_pushback_length;
 /* Reads a quoted literal's raw text from layer 3 up to the closing QUOTE;
    an unescaped newline ends it with WARNING, and so does the end of input
    in a string literal.  A NUL byte in a string literal cuts its text
-   there, which is warned about once.  Returns the text length.  */
+   there, which is warned about once.  The text is appended to the LEN
+   bytes already in the token text buffer; returns the total length.  */
 size_t
-read_quoted (int quote, const char *warning)
+read_quoted (int quote, const char *warning, size_t len = 0)
 {
   bool keep = quote == '"';
   bool nul_seen = false;
-  size_t len = 0;
   for (;;)
     {
       if (direct_reading ())
@@ -682,6 +686,88 @@ read_quoted (int quote, const char *warning)
   return len;
 }
 
+const char *const unterminated_string_warning =
+  N_("%s:%d: warning: unterminated string literal");
+
+/* Reads a C++ raw string literal R"delim(...)delim" after its opening
+   quote.  Its characters are taken as written, so the text is stored
+   with every backslash doubled: the escape decoder then gives them back
+   unchanged.  A delimiter that a raw string cannot have (more than 16
+   characters, or a blank, backslash, quote or parenthesis) leaves an
+   ordinary literal.  The end of input inside the text is warned about
+   at START_LINE, the line of the literal's start.  Returns the text
+   length.  */
+size_t
+read_raw_string (int start_line)
+{
+  char delimiter[16];
+  size_t delimiter_length = 0;
+  size_t len = 0;
+  for (;;)
+    {
+      int c = phase3_getc ();
+      if (c == '(')
+        break;
+      if (delimiter_length == sizeof delimiter || c == EOF || c == '"' || c == ')'
+          || c == '\\' || c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\n')
+        {
+          for (size_t i = 0; i < delimiter_length; i++)
+            token_text_put (len, delimiter[i]);
+          phase3_ungetc (c);
+          return read_quoted ('"', unterminated_string_warning, len);
+        }
+      delimiter[delimiter_length++] = (char) c;
+    }
+
+  bool nul_seen = false;
+  for (;;)
+    {
+      int c = phase3_getc ();
+      if (c == EOF)
+        {
+          scanner_warning (unterminated_string_warning, start_line);
+          break;
+        }
+      /* A doubled backslash cannot end the text: the closing ")delim"
+         holds no backslash.  */
+      if (c == '"' && len > delimiter_length
+          && token_text_buffer[len - delimiter_length - 1] == ')'
+          && memcmp (token_text_buffer + len - delimiter_length, delimiter,
+                     delimiter_length) == 0)
+        {
+          len -= delimiter_length + 1;
+          break;
+        }
+      if (c == '\\')
+        token_text_put (len, c);
+      else if (c == '\0' && !nul_seen)
+        {
+          scanner_warning (N_("%s:%d: warning: string holds a NUL byte; its text is cut there"),
+                           line_number);
+          nul_seen = true;
+        }
+      token_text_put (len, c);
+    }
+  return len;
+}
+
+/* The encoding prefixes of string literals (L"", u8"", ...): the
+   literal's text is the same, so the prefix is dropped and the literal
+   joins its neighbours.  Returns 1 for a prefix, 2 for a raw-string
+   prefix (R"", LR"", u8R"", ...), 0 for any other name.  */
+int
+string_prefix_kind (const char *name, size_t len)
+{
+  size_t i = 0;
+  if (len > 0 && (name[0] == 'L' || name[0] == 'U'))
+    i = 1;
+  else if (len > 0 && name[0] == 'u')
+    i = (len > 1 && name[1] == '8') ? 2 : 1;
+  if (i == len)
+    return i > 0 ? 1 : 0;
+  return i + 1 == len && name[i] == 'R' ? 2 : 0;
+}
+
 void
 phase5_get (c_pp_token *tp)
 {
@@ -722,7 +808,7 @@ phase5_get (c_pp_token *tp)
       return;
     case '"':
       {
-        size_t len = read_quoted ('"', N_("%s:%d: warning: unterminated string literal"));
+        size_t len = read_quoted ('"', unterminated_string_warning);
         tp->string = token_text_copy (len);
         tp->comment = add_reference (savable_comment);
         tp->kind = pp_string;
@@ -778,6 +864,16 @@ phase5_get (c_pp_token *tp)
             break;
           token_text_put (len, c);
         }
+      if (c == '"' && len <= 3)
+        if (int prefix = string_prefix_kind (token_text_buffer, len))
+          {
+            len = prefix == 2 ? read_raw_string (tp->line_number)
+                              : read_quoted ('"', unterminated_string_warning);
+            tp->string = token_text_copy (len);
+            tp->comment = add_reference (savable_comment);
+            tp->kind = pp_string;
+            return;
+          }
       phase4_ungetc (c);
       tp->string = name_alloc (token_text_buffer, len);
       tp->kind = pp_name;
@@ -793,6 +889,19 @@ phase5_get (c_pp_token *tp)
           c = phase4_getc ();
           if ((c == '+' || c == '-') && (prev == 'e' || prev == 'E'))
             continue;
+          if (c == '\'')
+            {
+              /* A digit separator (1'000'000) stays in the number and is
+                 left out of its text; any other "'" starts a character
+                 constant.  */
+              int c1 = phase3_getc ();
+              if (c_isalnum (c1))
+                {
+                  c = c1;
+                  continue;
+                }
+              phase3_ungetc (c1);
+            }
           if (!(c_isalnum (c) || c == '.'))
             break;
         }
@@ -1300,6 +1409,14 @@ extract_whole_file (FILE *f, const char *real_filename, const char *logical_file
 
   fp = f;
   input.start (f, real_filename);
+  /* A UTF-8 byte-order mark is no part of the source: a directive on
+     the first line still starts the line.  */
+  int first = input_getc ();
+  if (first == 0xef && input.ahead_length () >= 2 && input.ahead ()[0] == 0xbb
+      && input.ahead ()[1] == 0xbf)
+    input.skip (2);
+  else
+    input_ungetc (first);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 1;

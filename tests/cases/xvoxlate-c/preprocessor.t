@@ -85,6 +85,15 @@ $ xvoxlate --omit-header -o - crlf.c
 > msgid "five"
 > msgstr ""
 
+=== a UTF-8 byte-order mark does not keep a first-line directive from starting its line
+file -e bom.c <<EOF
+\xef\xbb\xbf#include "config.h"\n#line 7 "real.c"\nvoxlate ("after the mark");
+EOF
+$ xvoxlate --omit-header -a -o - bom.c
+> #: real.c:7
+> msgid "after the mark"
+> msgstr ""
+
 === backslash-newline joins a name; the next token counts both lines
 file j.c <<EOF
 vox\
