@@ -2,12 +2,15 @@
 # with a newer template and back, a new catalog created from the template
 # and filled from the old one as a compendium, compiled and decompiled.
 # flowcheck.py reads the catalogs on its own, so that no translation is
-# lost unnoticed and the statistics lines can be checked.
+# lost unnoticed and the statistics lines can be checked.  A build of
+# voxupdate alone (the thread-sanitizer one) skips them.
 
 === the statistics line counts what the catalog holds, on every real catalog
+skip-unless command -v voxcompile && command -v voxcreate && command -v voxdecompile && command -v voxverify
 $ for f in "$CORPUS"/real/*.po "$CORPUS"/wrap/*.po; do voxcompile --statistics -o /dev/null "$f" 2> stats; python3 "$SRCDIR/tests/cases/voxupdate/flowcheck.py" counts "$f" | awk '{ s = $1 " translated message" ($1 == 1 ? "" : "s"); if ($2) s = s ", " $2 " fuzzy translation" ($2 == 1 ? "" : "s"); if ($3) s = s ", " $3 " untranslated message" ($3 == 1 ? "" : "s"); print s "." }' | cmp -s - stats || echo "${f##*/}"; done
 
 === an update into a newer template keeps every translation, the changed msgids fuzzy with their previous msgids
+skip-unless command -v voxcompile && command -v voxcreate && command -v voxdecompile && command -v voxverify
 $ cp "$CORPUS/po/coreutils.de.po" de.po && voxupdate -q -U --previous de.po "$CORPUS/pot/coreutils.evolved.pot" && cmp de.po~ "$CORPUS/po/coreutils.de.po" && voxcompile --statistics -o /dev/null de.po
 2> 1570 translated messages, 180 fuzzy translations, 5 untranslated messages.
 $ python3 "$SRCDIR/tests/cases/voxupdate/flowcheck.py" kept de.po "$CORPUS/po/coreutils.de.po"
@@ -30,6 +33,7 @@ $ voxcompile -o de.mo de.po && voxdecompile de.mo -o de.dec.po && python3 "$SRCD
 > 1571 entries
 
 === a new catalog filled from the old one as a compendium takes every exact translation, plural ones too
+skip-unless command -v voxcompile && command -v voxcreate && command -v voxdecompile && command -v voxverify
 $ voxcreate --no-translator -l de_DE.UTF-8 -i "$CORPUS/pot/coreutils.evolved.pot" -o new.po && voxcompile --statistics -o /dev/null new.po
 2> Created new.po.
 2> 0 translated messages, 1755 untranslated messages.
