@@ -44,7 +44,7 @@ append_vala (std::string &out, size_t index, generator &g)
   out += "    public void method_" + std::to_string (index) + " (string name, int n) {\n";
   out += "        // " + g.sentence (5) + "\n";
   out += "        var label = new Gtk.Label (_(\"" + g.message () + "\"));\n";
-  out += "        stdout.printf (ngettext (\"%d " + g.word () + "\", \"%d " + g.word ()
+  out += "        stdout.printf (nvoxlate (\"%d " + g.word () + "\", \"%d " + g.word ()
          + "s\", n), n);\n";
   for (int k = 0; k < 8; k++)
     {
@@ -79,7 +79,7 @@ append_php (std::string &out, size_t index, generator &g)
   out += "function f_" + std::to_string (index) + "($name, $n) {\n";
   out += "    // " + g.sentence (5) + "\n";
   out += "    echo _('" + g.message () + "');\n";
-  out += "    printf(ngettext(\"%d " + g.word () + "\", \"%d " + g.word () + "s\", $n), $n);\n";
+  out += "    printf(nvoxlate(\"%d " + g.word () + "\", \"%d " + g.word () + "s\", $n), $n);\n";
   for (int k = 0; k < 8; k++)
     {
       std::string a = g.word (), b = g.word (), c = g.word ();

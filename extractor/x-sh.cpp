@@ -414,7 +414,7 @@ void skip_arithmetic (bool subshell_possible);
 /* The bodies of the pending here-documents, each up to its terminator
    line (or the end of input).  A body is data, but when its delimiter was
    not quoted the shell runs the command substitutions in it: those are
-   read as commands, so that "$(gettext ...)" lines in a usage text are
+   read as commands, so that "$(voxlate ...)" lines in a usage text are
    found.  */
 COLD void
 read_here_documents ()
@@ -887,7 +887,7 @@ read_word (shell_word *w, int looking_for, flag_context context, bool delimiter)
 /* ============================ Commands ============================ */
 
 /* True for a reserved word after which the shell reads a command name,
-   as in "if gettext ...", "then gettext ..." or "{ gettext ...; }".  */
+   as in "if voxlate ...", "then voxlate ..." or "{ voxlate ...; }".  */
 bool
 is_command_prefix (const shell_word &w)
 {
@@ -981,7 +981,7 @@ read_command (int looking_for, flag_context outer_context)
                && keyword_callshapes (scan.keywords, w.lit.text.chars, w.lit.text.length)
                     != nullptr)
         {
-          /* "then gettext ...": the keyword is the command.  */
+          /* "then voxlate ...": the keyword is the command.  */
           command_call_end (&call);
           command_call_name (&scan, &call, w.lit.text.chars, w.lit.text.length);
           after_prefix = false;

@@ -11,14 +11,14 @@ data/org.example.Notes.desktop.in
 data/org.example.Notes.gschema.xml
 EOF
 file src/main.c <<EOF
-#include <glib/gi18n.h>
+#include "notes.h"
 
 static void
 on_save (GtkWidget *button, gpointer data)
 {
   /* TRANSLATORS: shown when the note was written */
   notify (_("Note saved"));
-  g_print (ngettext ("%d note", "%d notes", n), n);
+  g_print (nvoxlate ("%d note", "%d notes", n), n);
 }
 
 static const char *labels[] = { N_("Quit"), C_("menu", "Preferences") };
@@ -75,7 +75,7 @@ file data/org.example.Notes.gschema.xml <<EOF
   </schema>
 </schemalist>
 EOF
-$ xvoxlate -c -k_ -kN_ -kC_:1c,2 -kngettext:1,2 --from-code=UTF-8 --package-name=notes -f po/POTFILES -o po/notes.pot
+$ xvoxlate -c -k_ -kN_ -kC_:1c,2 --from-code=UTF-8 --package-name=notes -f po/POTFILES -o po/notes.pot
 $ grep -e '^"Project-Id' -e '^"Content-Type' po/notes.pot
 > "Project-Id-Version: notes\n"
 > "Content-Type: text/plain; charset=UTF-8\n"

@@ -5,7 +5,7 @@
 === summaries, descriptions and each form of localised default
 file org.example.viewer.gschema.xml <<EOF
 <?xml version="1.0" encoding="UTF-8"?>
-<schemalist gettext-domain="viewer">
+<schemalist>
   <schema id="org.example.viewer" path="/org/example/viewer/">
     <key name="zoom" type="s">
       <!-- TRANSLATORS: a unit of length -->

@@ -89,10 +89,10 @@ $ xvoxlate --omit-header -k -kpkg:i18n --keyword=p::tr2:2 --keyword=x:y:z -o - a
 
 === a call of a keyword that takes a context and a plural
 file a.lisp <<EOF
-(pgettext "menu" "Open")
-(npgettext "menu" "File" "Files" n)
+(pvoxlate "menu" "Open")
+(npvoxlate "menu" "File" "Files" n)
 EOF
-$ xvoxlate --omit-header --keyword=pgettext:1c,2 --keyword=npgettext:1c,2,3 -o - a.lisp
+$ xvoxlate --omit-header --keyword=pvoxlate:1c,2 --keyword=npvoxlate:1c,2,3 -o - a.lisp
 > #: a.lisp:1
 > msgctxt "menu"
 > msgid "Open"

@@ -11,7 +11,7 @@ echo dcnvoxlate("dom", "one file", "%d files", $n, LC_MESSAGES);
 echo $table[_("in brackets")];
 echo f($a[0], _("after brackets"));
 echo _(("in extra parentheses"));
-echo ngettext("not", "a default");
+echo npvoxlate("not", "a default");
 EOF
 $ xvoxlate --omit-header -o - k.php
 > #: k.php:2

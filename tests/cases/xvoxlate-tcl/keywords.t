@@ -61,11 +61,11 @@ $ xvoxlate --omit-header --no-location -k -k::app::tr:2 -kapp::ctx:1c,2 -ktr --f
 
 === plural keywords; the argument count is the number of words after the name
 file p.tcl <<EOF
-ngettext "one file" "%d files" $n
+nvoxlate "one file" "%d files" $n
 only "alone"
 only "one" "two"
 EOF
-$ xvoxlate --omit-header --no-location -k -kngettext:1,2 -konly:1,1t -konly:1,2 -o - p.tcl
+$ xvoxlate --omit-header --no-location -k -knvoxlate:1,2 -konly:1,1t -konly:1,2 -o - p.tcl
 > #, tcl-format
 > msgid "one file"
 > msgid_plural "%d files"
@@ -142,10 +142,10 @@ $ xvoxlate --omit-header --no-location -a -o - a.tcl
 
 === with -a a keyword call still gets its plural
 file q.tcl <<EOF
-ngettext "one file" "%d files" $n
+nvoxlate "one file" "%d files" $n
 EOF
-$ xvoxlate --omit-header --no-location -a -kngettext:1,2 -o - q.tcl
-> msgid "ngettext"
+$ xvoxlate --omit-header --no-location -a -knvoxlate:1,2 -o - q.tcl
+> msgid "nvoxlate"
 > msgstr ""
 >
 > #, tcl-format
