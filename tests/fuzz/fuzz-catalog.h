@@ -1,4 +1,4 @@
-/* What the catalog reader fuzz targets share: silencing the diagnostics
+/* What the fuzz targets share around catalogs: silencing the diagnostics
    (and lifting the error limit) so that malformed input only ends a run,
    printing a catalog through the terminal and HTML styled streams with
    every class shown, and freeing what was read.  */

@@ -6,6 +6,7 @@
 #ifndef VOX_TESTS_FUZZ_FUZZ_SCANNER_H
 #define VOX_TESTS_FUZZ_FUZZ_SCANNER_H
 
+#include "fuzz-catalog.h"
 #include "catalog/message.h"
 #include "catalog/po-charset.h"
 #include "extractor/xv-encoding.h"
@@ -49,15 +50,6 @@ fuzz_set_source_encoding (const char *encoding, iconv_t cd, bool global)
     }
   xvoxlate_current_source_encoding = encoding;
   xvoxlate_current_source_iconv = cd;
-}
-
-inline void
-fuzz_free_catalog (msgdomain_list *mdlp)
-{
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
 }
 
 /* Runs SCAN over the SIZE bytes at DATA as the file NAME.  */

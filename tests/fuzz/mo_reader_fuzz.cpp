@@ -2,6 +2,7 @@
    messages or a diagnostic, never a crash, a hang, an out-of-bounds access
    or an allocation out of proportion to the input.  What was read is
    written as a PO catalog, as the decompiler would.  */
+#include "fuzz-catalog.h"
 #include "catalog/write-catalog.h"
 #include "support/ostream.h"
 #include "compiler/read-mo.h"
@@ -32,9 +33,6 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   output_format_po.print (mdlp, file, 79, false);
   ostream_free (file);
   fclose (out);
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_free_catalog (mdlp);
   return 0;
 }

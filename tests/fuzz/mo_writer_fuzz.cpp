@@ -5,6 +5,7 @@
    read back.  Every entry must come back with its translation, and the
    keys must stand in ascending byte order, as the run-time lookup's
    binary search needs.  */
+#include "fuzz-catalog.h"
 #include "catalog/catalog-iconv.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
@@ -19,17 +20,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-static void
-quiet (int, const message *, const char *, size_t, size_t, int, const char *)
-{
-}
-
-static void
-quiet2 (int, const message *, const char *, size_t, size_t, int, const char *,
-        const message *, const char *, size_t, size_t, int, const char *)
-{
-}
 
 static bool
 is_nonobsolete (const message *mp)
@@ -86,9 +76,7 @@ keys_ascending (const unsigned char *image, size_t size)
 extern "C" int
 LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
-  po_xerror = quiet;
-  po_xerror2 = quiet2;
-  gram_max_allowed_errors = (unsigned int) -1;
+  fuzz_silence_errors ();
   FILE *fp = fmemopen (const_cast<uint8_t *> (data), size, "r");
   if (fp == nullptr)
     return 0;
@@ -160,9 +148,6 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
         }
       free (image);
     }
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_free_catalog (mdlp);
   return 0;
 }

@@ -9,6 +9,7 @@
    and entities off the HTML output, must give the plain output byte for
    byte; in the HTML output every < > & " of the text must be an entity,
    and the spans must nest.  */
+#include "fuzz-catalog.h"
 #include "catalog/catalog-style.h"
 #include "catalog/po-charset.h"
 #include "catalog/read-catalog.h"
@@ -24,17 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-static void
-quiet (int, const message *, const char *, size_t, size_t, int, const char *)
-{
-}
-
-static void
-quiet2 (int, const message *, const char *, size_t, size_t, int, const char *,
-        const message *, const char *, size_t, size_t, int, const char *)
-{
-}
 
 /* What SYNTAX writes of MDLP on a stream that CREATE puts over a memory
    stream (none: the memory stream itself).  */
@@ -156,9 +146,7 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
 {
   if (size < 1)
     return 0;
-  po_xerror = quiet;
-  po_xerror2 = quiet2;
-  gram_max_allowed_errors = (unsigned int) -1;
+  fuzz_silence_errors ();
   if (sheets[0].rules.empty ())
     {
       std::string every;
@@ -202,9 +190,6 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
     abort ();
   if (strip_html (written (mdlp, syntax, html)) != plain)
     abort ();
-  for (size_t k = 0; k < mdlp->nitems; k++)
-    msgdomain_free (mdlp->item[k]);
-  free (mdlp->item);
-  free (mdlp);
+  fuzz_free_catalog (mdlp);
   return 0;
 }
