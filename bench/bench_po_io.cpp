@@ -60,7 +60,7 @@ static const recorded before[] = {
   { "postgres-15.ru.po", { 0.011, 0.007, 0.018, 4920 } },
 };
 
-static bool
+static void
 read_and_write (const char *file, run_figures *r)
 {
   long base = peak_kb ();
@@ -74,7 +74,6 @@ read_and_write (const char *file, run_figures *r)
   r->write_s = std::chrono::duration<double> (t2 - t1).count ();
   r->cpu_s = cpu_seconds () - cpu0;
   r->peak_kb = peak_kb () - base;
-  return true;
 }
 
 /* The figures of one read and write in a child process of its own.  */

@@ -121,13 +121,20 @@ definitions_current_list (const definitions *defs)
   return defs->lists->item[0];
 }
 
+/* Frees the index of the current list, if any.  */
+void
+drop_curr_findex (definitions *defs)
+{
+  if (defs->curr_findex != nullptr)
+    message_fuzzy_index_free (defs->curr_findex);
+  defs->curr_findex = nullptr;
+}
+
 void
 definitions_set_current_list (definitions *defs, message_list *mlp)
 {
   defs->lists->item[0] = mlp;
-  if (defs->curr_findex != nullptr)
-    message_fuzzy_index_free (defs->curr_findex);
-  defs->curr_findex = nullptr;
+  drop_curr_findex (defs);
 }
 
 /* Runs BUILD under LOCK (when locks are in use) unless *SLOT was set in
@@ -151,7 +158,7 @@ void
 definitions_prepare_curr_findex (definitions *defs, const char *const *queries, size_t n,
                                  int threads)
 {
-  definitions_set_current_list (defs, definitions_current_list (defs));
+  drop_curr_findex (defs);
   defs->curr_findex = message_fuzzy_index_alloc_for_queries (definitions_current_list (defs),
                                                              defs->charset, queries, n, threads);
 }
@@ -211,8 +218,7 @@ void
 definitions_destroy (definitions *defs)
 {
   message_list_list_free (defs->lists, 2);
-  if (defs->curr_findex != nullptr)
-    message_fuzzy_index_free (defs->curr_findex);
+  drop_curr_findex (defs);
   if (message_fuzzy_index *f = defs->comp_findex.load (std::memory_order_relaxed))
     message_fuzzy_index_free (f);
   if (defs->comp_messages != nullptr)

@@ -116,6 +116,15 @@ v1_limit (const std::string &dir)
   return processors_of (quota, period);
 }
 
+/* Lowers *SMALLEST to LIMIT when LIMIT is one (positive) and smaller;
+   0 in *SMALLEST is no limit yet.  */
+void
+keep_smallest (long *smallest, long limit)
+{
+  if (limit > 0 && (*smallest == 0 || limit < *smallest))
+    *smallest = limit;
+}
+
 /* The smallest limit that LIMIT_OF finds in BASE + PATH and in the
    directories above it up to BASE itself.  Inside a container the path of
    /proc/self/cgroup may name the group as the host sees it, while BASE is
@@ -129,9 +138,7 @@ smallest_limit (const std::string &base, std::string path, Limit limit_of)
     {
       while (path.size () > 1 && path.back () == '/')
         path.pop_back ();
-      long limit = limit_of (path == "/" || path.empty () ? base : base + path);
-      if (limit > 0 && (smallest == 0 || limit < smallest))
-        smallest = limit;
+      keep_smallest (&smallest, limit_of (path == "/" || path.empty () ? base : base + path));
       if (path.empty () || path == "/")
         return smallest;
       size_t slash = path.rfind ('/');
@@ -167,10 +174,6 @@ cgroup_cpu_limit (const char *root)
   if (!read_small_file (r + "/proc/self/cgroup", text))
     return 0;
   long smallest = 0;
-  auto take = [&smallest] (long limit) {
-    if (limit > 0 && (smallest == 0 || limit < smallest))
-      smallest = limit;
-  };
   /* Lines "ID:CONTROLLERS:PATH"; cgroup v2 has ID 0 and no controllers.  */
   size_t pos = 0;
   while (pos < text.size ())
@@ -188,14 +191,14 @@ cgroup_cpu_limit (const char *root)
       if (path.empty () || path[0] != '/')
         continue;
       if (line.compare (0, c1, "0") == 0 && controllers.empty ())
-        take (smallest_limit (r + "/sys/fs/cgroup", path, v2_limit));
+        keep_smallest (&smallest, smallest_limit (r + "/sys/fs/cgroup", path, v2_limit));
       else if (has_cpu_controller (controllers))
         {
           /* Mounted under the controllers' names, or under "cpu" alone.  */
           std::string base = r + "/sys/fs/cgroup/" + controllers;
           if (access (base.c_str (), F_OK) != 0)
             base = r + "/sys/fs/cgroup/cpu";
-          take (smallest_limit (base, path, v1_limit));
+          keep_smallest (&smallest, smallest_limit (base, path, v1_limit));
         }
     }
   return smallest;
