@@ -141,29 +141,37 @@ find_record (const message_layout *layout, uint32_t field, layout_view &view, ui
   return false;
 }
 
+/* FNV-1a.  */
+const uint32_t fnv_basis = 2166136261u;
+
+inline uint32_t
+fnv_add (uint32_t h, unsigned char byte)
+{
+  return (h ^ byte) * 16777619u;
+}
+
 } // namespace
 
 uint32_t
 layout_hash (const char *s, size_t n)
 {
-  /* FNV-1a.  */
-  uint32_t h = 2166136261u;
+  uint32_t h = fnv_basis;
   for (size_t i = 0; i < n; i++)
-    h = (h ^ (unsigned char) s[i]) * 16777619u;
+    h = fnv_add (h, (unsigned char) s[i]);
   return h;
 }
 
 uint32_t
 layout_filepos_hash (const filepos *list, size_t n)
 {
-  uint32_t h = 2166136261u;
+  uint32_t h = fnv_basis;
   for (size_t j = 0; j < n; j++)
     {
       for (const char *p = list[j].file_name; *p; p++)
-        h = (h ^ (unsigned char) *p) * 16777619u;
+        h = fnv_add (h, (unsigned char) *p);
       uint64_t line = list[j].line_number;
       for (int i = 0; i < 9; i++, line >>= 8)
-        h = (h ^ (unsigned char) line) * 16777619u;
+        h = fnv_add (h, (unsigned char) line);
     }
   return h;
 }

@@ -108,6 +108,40 @@ po_string_marks::pause (size_t at)
   directive_open = false;
 }
 
+namespace {
+
+std::vector<char>
+string_format_marks (const po_out &out, std::string_view s, const formatstring_parser *format,
+                     bool translated)
+{
+  std::vector<char> fdi;
+  if (out.styled)
+    catalog_format_marks (format, s.data (), s.size (), translated, fdi);
+  return fdi;
+}
+
+} // namespace
+
+po_string_spans::po_string_spans (po_out &out, std::string_view s, uint64_t field,
+                                  const formatstring_parser *format, bool translated)
+  : out (out), fdi (string_format_marks (out, s, format, translated)), marks (out, fdi),
+    field_shown (out.shows (field)), string_shown (out.shows (class_bit (class_string)))
+{
+  if (field_shown)
+    out.begin_span (field);
+  if (string_shown)
+    out.begin_span (class_bit (class_string));
+}
+
+void
+po_string_spans::close ()
+{
+  if (string_shown)
+    out.end_span_at (out.buf.size ());
+  if (field_shown)
+    out.end_span_at (out.buf.size ());
+}
+
 void
 po_mark_string (po_out &out, size_t from, const char *line_prefix, const char *name,
                 uint64_t classes, const char *charset, const formatstring_parser *format,

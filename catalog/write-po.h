@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum { PAGE_WIDTH_DEFAULT = 79 };
@@ -101,6 +102,24 @@ private:
   uint64_t directive_class = 0;
   /* The span starts of the directive, one per line it runs over.  */
   std::vector<size_t> directive_starts;
+};
+
+/* The spans around one string S that a writer of another syntax writes
+   itself: one of FIELD and one of the string, both opened here at the end
+   of buf, and the marks inside it (the directives of S as a format string
+   of FORMAT, none: of no language; a translation when TRANSLATED).  close
+   ends both spans at the end of buf.  */
+struct po_string_spans
+{
+  po_out &out;
+  std::vector<char> fdi;
+  po_string_marks marks;
+  bool field_shown;
+  bool string_shown;
+
+  po_string_spans (po_out &out, std::string_view s, uint64_t field,
+                   const struct formatstring_parser *format, bool translated);
+  void close ();
 };
 
 /* Writes LINE_PREFIX NAME "VALUE" (VALUE_LEN bytes in CHARSET, a

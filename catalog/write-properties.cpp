@@ -33,16 +33,8 @@ put_escaped (po_out &out, std::string_view s, bool key, uint64_t field,
              const formatstring_parser *format, bool translated)
 {
   std::string &buf = out.buf;
-  std::vector<char> fdi;
-  if (out.styled)
-    catalog_format_marks (format, s.data (), s.size (), translated, fdi);
-  po_string_marks marks (out, fdi);
-  bool field_shown = out.shows (field);
-  bool string_shown = out.shows (class_bit (class_string));
-  if (field_shown)
-    out.begin_span (field);
-  if (string_shown)
-    out.begin_span (class_bit (class_string));
+  po_string_spans spans (out, s, field, format, translated);
+  po_string_marks &marks = spans.marks;
   size_t pos = 0;
   while (pos < s.size ())
     {
@@ -88,10 +80,7 @@ put_escaped (po_out &out, std::string_view s, bool key, uint64_t field,
     }
   if (out.styled)
     marks.pause (buf.size ());
-  if (string_shown)
-    out.end_span_at (buf.size ());
-  if (field_shown)
-    out.end_span_at (buf.size ());
+  spans.close ();
 }
 
 void

@@ -22,16 +22,8 @@ put_quoted (po_out &out, std::string_view s, uint64_t field, const formatstring_
             bool translated)
 {
   std::string &buf = out.buf;
-  std::vector<char> fdi;
-  if (out.styled)
-    catalog_format_marks (format, s.data (), s.size (), translated, fdi);
-  po_string_marks marks (out, fdi);
-  bool field_shown = out.shows (field);
-  bool string_shown = out.shows (class_bit (class_string));
-  if (field_shown)
-    out.begin_span (field);
-  if (string_shown)
-    out.begin_span (class_bit (class_string));
+  po_string_spans spans (out, s, field, format, translated);
+  po_string_marks &marks = spans.marks;
   buf.push_back ('"');
   for (size_t i = 0; i < s.size (); i++)
     {
@@ -64,10 +56,7 @@ put_quoted (po_out &out, std::string_view s, uint64_t field, const formatstring_
   if (out.styled)
     marks.pause (buf.size ());
   buf.push_back ('"');
-  if (string_shown)
-    out.end_span_at (buf.size ());
-  if (field_shown)
-    out.end_span_at (buf.size ());
+  spans.close ();
 }
 
 /* The entry's PO comment lines, as C comments, each kind marked with its
