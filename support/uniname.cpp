@@ -11,6 +11,7 @@
    100,000), which are checked by asking ICU for the name of that code
    point instead.  */
 #include "support/uniname.h"
+#include "support/c-ctype.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -100,7 +101,7 @@ unicode_name_character (const char *name)
   /* Letter case does not matter.  */
   char upper[UNINAME_MAX];
   for (size_t i = 0; i < len; i++)
-    upper[i] = name[i] >= 'a' && name[i] <= 'z' ? (char) (name[i] - 'a' + 'A') : name[i];
+    upper[i] = (char) c_toupper ((unsigned char) name[i]);
   std::string_view key (upper, len);
 
   const name_index &index = the_index ();
@@ -113,15 +114,13 @@ unicode_name_character (const char *name)
 
   /* A name that ends in hex digits: the name of that code point?  */
   size_t digits = 0;
-  while (digits < len && digits < 6
-         && ((upper[len - 1 - digits] >= '0' && upper[len - 1 - digits] <= '9')
-             || (upper[len - 1 - digits] >= 'A' && upper[len - 1 - digits] <= 'F')))
+  while (digits < len && digits < 6 && c_isxdigit ((unsigned char) upper[len - 1 - digits]))
     digits++;
   if (digits >= 4 && digits < len && upper[len - 1 - digits] == '-')
     {
       ucs4_t uc = 0;
       for (size_t i = len - digits; i < len; i++)
-        uc = uc * 16 + (ucs4_t) (upper[i] <= '9' ? upper[i] - '0' : upper[i] - 'A' + 10);
+        uc = uc * 16 + (ucs4_t) c_hex_value ((unsigned char) upper[i]);
       char buf[UNINAME_MAX];
       if (unicode_character_name (uc, buf) != nullptr && key == buf)
         return uc;
