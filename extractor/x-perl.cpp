@@ -34,6 +34,7 @@
 #include "extractor/xv-encoding.h"
 #include "extractor/xv-keyword.h"
 #include "extractor/xv-message.h"
+#include "extractor/xv-scanner.h"
 #include "support/c-ctype.h"
 #include "support/error.h"
 #include "support/nls.h"
@@ -41,7 +42,6 @@
 #include "support/unistr.h"
 #include "support/xalloc.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
@@ -97,7 +97,6 @@ lookup_keyword (const std::string &name)
 
 /* ============================ Scanner state =========================== */
 
-FILE *fp;
 const char *real_file_name;
 char *logical_file_name;
 /* Line numbers stay at INT_MAX once there: an absurdly long file cannot
@@ -116,13 +115,6 @@ inline void
 line_number_add (int &counter, int n)
 {
   counter = n > INT_MAX - counter ? INT_MAX : counter + n;
-}
-
-[[noreturn]] void
-read_error ()
-{
-  error (EXIT_FAILURE, errno, _("error while reading \"%s\""), real_file_name);
-  abort ();
 }
 
 /* Prints FORMAT (untranslated, beginning with "%s:%d: ") about the
@@ -149,38 +141,7 @@ scanner_report (int status, const char *format, ...)
 
 /* The stream is read in blocks and cut into lines; layer 1 and the
    here-document reader both take their lines from here.  */
-enum { input_block_size = 1 << 16 };
-unsigned char *input_block;
-size_t input_pos;
-size_t input_end;
-bool input_at_eof;
-
-void
-input_start ()
-{
-  if (input_block == nullptr)
-    input_block = static_cast<unsigned char *> (xmalloc (input_block_size));
-  input_pos = input_end = 0;
-  input_at_eof = false;
-}
-
-bool
-input_refill ()
-{
-  if (input_at_eof)
-    return false;
-  size_t n = fread (input_block, 1, input_block_size, fp);
-  if (n == 0)
-    {
-      if (ferror (fp))
-        read_error ();
-      input_at_eof = true;
-      return false;
-    }
-  input_pos = 0;
-  input_end = n;
-  return true;
-}
+byte_input input;
 
 /* Reads the next line, its newline included (the last line may lack
    one), into LINE; a CR LF ending becomes LF.  False at the end of the
@@ -188,25 +149,34 @@ input_refill ()
 bool
 read_line (std::string &line)
 {
-  if (input_pos == input_end && !input_refill ())
+  int c = input.getc ();
+  if (c == EOF)
     return false;
+  input.ungetc (c);
   line.clear ();
   for (;;)
     {
-      if (input_pos == input_end && !input_refill ())
-        break;
-      const unsigned char *start = input_block + input_pos;
-      size_t avail = input_end - input_pos;
+      const unsigned char *start = input.ahead ();
+      size_t avail = input.ahead_length ();
+      if (avail == 0)
+        {
+          /* At a block's end: a read brings the next block in.  */
+          c = input.getc ();
+          if (c == EOF)
+            break;
+          input.ungetc (c);
+          continue;
+        }
       const void *nl = memchr (start, '\n', avail);
       if (nl != nullptr)
         {
           size_t n = static_cast<const unsigned char *> (nl) - start + 1;
           line.append (reinterpret_cast<const char *> (start), n);
-          input_pos += n;
+          input.skip (n);
           break;
         }
       line.append (reinterpret_cast<const char *> (start), avail);
-      input_pos = input_end;
+      input.skip (avail);
     }
   size_t len = line.size ();
   if (len >= 2 && line[len - 1] == '\n' && line[len - 2] == '\r')
@@ -2291,8 +2261,7 @@ extract_perl (FILE *f, const char *real_filename, const char *logical_filename,
 {
   message_list *mlp = mdlp->item[0]->messages;
 
-  fp = f;
-  input_start ();
+  input.start (f, real_filename);
   real_file_name = real_filename;
   logical_file_name = xstrdup (logical_filename);
   line_number = 0;
@@ -2326,7 +2295,6 @@ extract_perl (FILE *f, const char *real_filename, const char *logical_filename,
          != walk_eof)
     ;
 
-  fp = nullptr;
   real_file_name = nullptr;
   free (logical_file_name);
   logical_file_name = nullptr;
